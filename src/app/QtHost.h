@@ -1,0 +1,33 @@
+#pragma once
+#include "script/Host.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace quandril {
+
+// The desktop host: message boxes, prompts and the held state of keys.
+class QtHost : public Host {
+public:
+    explicit QtHost(QWidget* parent) : parent_(parent) {}
+
+    void showMessage(const std::string& text, const std::string& caption) override;
+    std::string promptText(const std::string& label, const std::string& prefilled) override;
+    std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
+                                        const std::string& prefilled) override;
+    bool keyHeld(HeldKey key) override;
+    void processEvents() override;
+    void discardPendingInput() override;
+    void setWaitCursor(bool on) override;
+    bool graphicsVisible() override;
+    void showGraphics() override;
+
+    std::function<bool()> isGraphicsVisible;
+    std::function<void()> onShowGraphics;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace quandril

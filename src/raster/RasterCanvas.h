@@ -1,0 +1,66 @@
+#pragma once
+#include "graphics/Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+namespace quandril {
+
+// The canvas on a 24-bit picture, painted with QPainter. Coordinates follow
+// the classic GDI rules: a rectangle or ellipse covers x1..x2-1, y1..y2-1.
+class RasterCanvas : public Canvas {
+public:
+    explicit RasterCanvas(int size);
+    ~RasterCanvas() override;
+
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+
+    void setPen(const Pen& pen) override;
+    Pen pen() const override { return pen_; }
+    void setBrush(bool solid, Colour colour) override;
+    void setFont(const Font& font) override;
+    Font font() const override { return font_; }
+
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void floodFill(int x, int y, Colour border) override;
+
+    void textOut(int x, int y, const std::string& text) override;
+    TextExtent textExtent(const std::string& text) override;
+
+    Colour pixel(int x, int y) const override;
+    void setPixel(int x, int y, Colour colour) override;
+
+    Picture snapshot() const override;
+    void drawPicture(const Picture& picture, int x, int y, int w, int h) override;
+    void fillAll(Colour colour) override;
+
+    // The picture as it is now (finishes pending painting).
+    const QImage& image();
+
+private:
+    QPainter& painter();
+    void endPainting();
+    void applyPen();
+    void applyBrush();
+    QFont qfont() const;
+
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    Pen pen_;
+    bool brushSolid_ = false;
+    Colour brushColour_ = colours::White;
+    Font font_;
+    int penX_ = 0, penY_ = 0;
+};
+
+QImage toQImage(const Picture& picture);
+Picture fromQImage(const QImage& image);
+
+} // namespace quandril

@@ -1,0 +1,84 @@
+// quandril-run: executes a script or single lines without a window and prints
+// the editor text afterwards; messages and questions go to standard error.
+#include "raster/PictureFile.h"
+#include "raster/RasterCanvas.h"
+#include "run/BatchHost.h"
+#include "run/RunOptions.h"
+#include "script/Encoding.h"
+#include "script/Interpreter.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+using namespace quandril;
+
+namespace {
+
+bool readWhole(const std::string& path, std::string& content) {
+    if (path == "-") {
+        content.assign(std::istreambuf_iterator<char>(std::cin), {});
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    content.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+int fail(const std::string& message) {
+    std::cerr << "quandril-run: " << message << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RunOptions options;
+    std::string error;
+    if (!parseRunOptions(argc, argv, options, error)) return fail(error + "\n" + runUsage());
+
+    std::string content;
+    if (!readWhole(options.script, content)) return fail("cannot read " + options.script);
+    std::deque<std::string> answers;
+    if (!options.answers.empty()) {
+        std::string answerText;
+        if (!readWhole(options.answers, answerText))
+            return fail("cannot read " + options.answers);
+        for (auto& line : VectorTextBuffer::splitLines(decodeScriptFile(answerText)))
+            answers.push_back(line);
+    }
+
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    VectorTextBuffer text(VectorTextBuffer::splitLines(decodeScriptFile(content)));
+    RasterCanvas canvas(options.size);
+    BatchHost host(std::move(answers), std::cerr);
+    Interpreter interpreter(text, host, canvas);
+
+    if (!options.f1Lines.empty()) {
+        for (int line : options.f1Lines) {
+            if (line < 1 || line > text.lineCount())
+                return fail("--f1 " + std::to_string(line) + ": no such line");
+            text.setCaret(line - 1, 0);
+            interpreter.ExecuteF1(line - 1);
+        }
+    } else {
+        text.setCaret(std::clamp(options.line - 1, 0, std::max(0, text.lineCount() - 1)), 0);
+        interpreter.script.stepLimit = options.maxSteps;
+        interpreter.RunScript();
+        host.showMessage("Skript-Ende", {});
+    }
+
+    for (const auto& line : text.lines()) std::cout << line << '\n';
+    std::cout.flush();
+
+    if (!options.picture.empty() && !writePicture(canvas.image(), options.picture))
+        return fail("cannot write " + options.picture);
+    return 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include "formula/FormulaEvaluator.h"
+#include "formula/VariableStore.h"
+#include "graphics/Canvas.h"
+#include "graphics/DrawingState.h"
+#include "numerics/RandomGenerator.h"
+#include "script/CommandTable.h"
+#include "script/Host.h"
+#include "script/PointStore.h"
+#include "script/ScriptState.h"
+#include "script/TextBuffer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quandril {
+
+// All interpreter state and the execution of lines. One object per editor;
+// tests make a fresh one. It talks to the outside only through the text
+// buffer, the host and the canvas.
+class Interpreter {
+public:
+    Interpreter(TextBuffer& text, Host& host, Canvas& canvas);
+
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+
+    // --- state -----------------------------------------------------------
+    VariableStore variables;
+    PointStore points;
+    bool mode3D = false;
+    bool errorFlag = false;
+    bool scriptRunning = false;
+    bool keepLine = false;
+    int decimalPlaces = 2;
+    ScriptState script;
+    DrawingState drawing;
+    RandomGenerator random;
+
+    TextBuffer& text;
+    Host& host;
+    Canvas& canvas;
+    const CommandTable& commands() const { return commands_; }
+
+    // --- lines -------------------------------------------------------------
+    // Executes one editor line as F1 does (with scriptRunning off) or as the
+    // script runner does. lineText is only used to compose a rewritten assignment.
+    void ExecuteLine(int index, const std::string& lineText);
+    // F1 on a line: turns the script-running flag off and executes the line
+    // (the line "compress" compresses the whole text).
+    void ExecuteF1(int index);
+    // Runs the script from the caret line to "end.".
+    void RunScript();
+
+    // --- shared helpers for commands --------------------------------------
+    EvalResult Evaluate(std::string_view formula) const { return evaluator_.Evaluate(formula); }
+    std::string FormatNumber(double value) const;
+    void ReportError();
+    void InsertResultLine(int commandLine, int k, const std::string& text);
+    void ClearStores();
+    void CleanBelow(int commandLine);
+    void Compress(int start, bool stopAtEnd, bool squeeze);
+    void DispatchCommand(const std::string& name, const std::string& args,
+                         const std::string& rawArgs, int line);
+
+    // The status label text "Spalte/Zeile: c / l".
+    std::string ShowCaretPosition() const;
+
+private:
+    bool executeCommand(int index, const std::string& source, const std::string& work);
+    bool executePointDefinition(const std::string& work);
+    bool executeAssignment(int index, const std::string& lineText, const std::string& work);
+    bool executeFormula(int index, const std::string& work);
+
+    FormulaEvaluator evaluator_;
+    CommandTable commands_;
+};
+
+} // namespace quandril

@@ -1,0 +1,93 @@
+#pragma once
+#include "graphics/RecordingCanvas.h"
+#include "script/Host.h"
+#include "script/Interpreter.h"
+#include "script/TextBuffer.h"
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quandril::test {
+
+// A host that records messages and questions and answers from a queue; an
+// answer "<ESC>" (or <F2>, <F5>, <F7>) holds that key when the dialog closes.
+class FakeHost : public Host {
+public:
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::deque<std::string> answers;
+    std::set<HeldKey> held;
+    bool visible = false;
+
+    void showMessage(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+        next();
+    }
+    std::string promptText(const std::string& label, const std::string& prefilled) override {
+        questions.push_back(label);
+        auto a = next();
+        return a.empty() ? prefilled : a;
+    }
+    int selectNumber(const std::string& prompt, int) override {
+        questions.push_back(prompt);
+        auto a = next();
+        if (held.count(HeldKey::Esc)) return -1;
+        return a.empty() ? 0 : std::stoi(a);
+    }
+    std::string inputGrid(const InputRequest& request) override {
+        questions.push_back(request.prompt);
+        auto a = next();
+        return a.empty() ? request.initialValues : a;
+    }
+    std::optional<std::string> inputBox(const std::string& caption, const std::string&,
+                                        const std::string& prefilled) override {
+        questions.push_back(caption);
+        auto a = next();
+        if (held.count(HeldKey::Esc)) return std::nullopt;
+        return a.empty() ? prefilled : a;
+    }
+    bool keyHeld(HeldKey key) override { return held.count(key) > 0; }
+    bool graphicsVisible() override { return visible; }
+    void showGraphics() override { visible = true; }
+    void sleepMs(int) override {}
+
+private:
+    std::string next() {
+        held.clear();
+        if (answers.empty()) return {};
+        std::string a = answers.front();
+        answers.pop_front();
+        if (a == "<ESC>") held.insert(HeldKey::Esc);
+        else if (a == "<F2>") held.insert(HeldKey::F2);
+        else if (a == "<F5>") held.insert(HeldKey::F5);
+        else if (a == "<F7>") held.insert(HeldKey::F7);
+        else return a;
+        return {};
+    }
+};
+
+// A fresh interpreter over a text of lines.
+struct Session {
+    explicit Session(std::vector<std::string> lines = {}) : text(std::move(lines)) {}
+
+    VectorTextBuffer text;
+    FakeHost host;
+    RecordingCanvas canvas;
+    Interpreter in{text, host, canvas};
+
+    // Executes line i (0-based) as F1 does and returns the text afterwards.
+    const std::vector<std::string>& f1(int i) {
+        text.setCaret(i, 0);
+        in.ExecuteF1(i);
+        return text.lines();
+    }
+    const std::vector<std::string>& run(int caretLine = 0) {
+        text.setCaret(caretLine, 0);
+        in.RunScript();
+        return text.lines();
+    }
+};
+
+} // namespace quandril::test
