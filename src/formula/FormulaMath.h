@@ -1,0 +1,287 @@
+#pragma once
+// The arithmetic of the formula language: operators, the power rule and the
+// standard functions. Shared by the parser and the compiled programs, so both
+// produce the same bits; everything here is inline for the programs' inner loop.
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace quandril::formula {
+
+inline constexpr double kPi = 3.1415926535897932385;
+inline constexpr long double kPiL = 3.1415926535897932385L;
+inline constexpr double kRadPerDeg = kPi / 180;
+inline constexpr double kTiny = 1e-12;
+
+// Values this close to zero are noise of the degree conversions: arguments and
+// results are snapped to exactly 0.
+inline double SnapTiny(double x) {
+    return std::fabs(x) < kTiny ? 0.0 : x;
+}
+
+inline double Divide(double a, double b, bool& mathError) {
+    if (b == 0) {
+        mathError = true;
+        return 0;
+    }
+    return a / b;
+}
+
+// |e * ln(b)| is certainly below 450 when this holds, judged from the binary
+// exponent of b alone; it saves the logarithm for the usual bases.
+inline bool PowerSurelyInRange(double b, double e) {
+    const int exponent = static_cast<int>((std::bit_cast<std::uint64_t>(b) >> 52) & 0x7ff) - 1023;
+    const int octaves = (exponent < 0 ? -exponent : exponent) + 1;
+    return std::fabs(e) * octaves * 0.6931471805599453 < 449;
+}
+
+// b^|e| for a whole e in extended precision: one rounding at the end, so the
+// integer powers come out exact where the double result can hold them.
+inline double WholePower(double b, double e) {
+    auto n = static_cast<std::uint32_t>(std::fabs(e));
+    long double base = b;
+    long double result = 1;
+    while (n != 0) {
+        if (n & 1) result *= base;
+        base *= base;
+        n >>= 1;
+    }
+    return static_cast<double>(e < 0 ? 1 / result : result);
+}
+
+// G ^ F: negative bases only with whole exponents, 0^0 = 1, and results whose
+// natural logarithm leaves [-450, 450] are errors rather than 0 or infinity.
+inline double PowerOf(double b, double e, bool& mathError) {
+    double sign = 1;
+    if (b < 0) {
+        b = -b;
+        if (e != std::trunc(e)) {
+            mathError = true;
+            return 0;
+        }
+        sign = std::fmod(e, 2.0) != 0 ? -1 : 1;
+    }
+    if (b == 0) {
+        if (e < 0) mathError = true;
+        return e == 0 ? 1 : 0;
+    }
+    if (!PowerSurelyInRange(b, e)) {
+        const double exponentOfResult = e * std::log(b);
+        if (exponentOfResult < -450 || exponentOfResult > 450) {
+            mathError = true;
+            return 0;
+        }
+    }
+    if (e == 2) return sign * (b * b);
+    if (e == std::trunc(e) && std::fabs(e) <= 64) return sign * WholePower(b, e);
+    return sign * std::pow(b, e);
+}
+
+// --- Degree trigonometry -------------------------------------------------
+// The angle is first folded in degrees to |r| <= 45 around a multiple of 90.
+// That folding is exact, so multiples of 90 give exact zeros and ones, and the
+// angles pupils know by heart (30, 45, 60, ...) are pinned to their correctly
+// rounded values: sin(30) is 0.5, tan(45) is 1.
+
+inline constexpr double kHalfSqrt2 = 0.70710678118654752440;
+inline constexpr double kHalfSqrt3 = 0.86602540378443864676;
+
+inline double SinLeg(double r) {
+    const double a = std::fabs(r);
+    if (a == 30) return std::copysign(0.5, r);
+    if (a == 45) return std::copysign(kHalfSqrt2, r);
+    return std::sin(r * kRadPerDeg);
+}
+
+inline double CosLeg(double r) {
+    const double a = std::fabs(r);
+    if (a == 30) return kHalfSqrt3;
+    if (a == 45) return kHalfSqrt2;
+    return std::cos(r * kRadPerDeg);
+}
+
+// Splits d into quarter turns and a rest |r| <= 45; returns the quarter count mod 4.
+inline int FoldDegrees(double d, double& r) {
+    r = std::fabs(d) < 360 ? d : std::fmod(d, 360.0);
+    const double t = r * (1.0 / 90);
+    const int q = static_cast<int>(t + (t < 0 ? -0.5 : 0.5));
+    r -= q * 90; // exact: r lies within a factor of two of q * 90
+    return q & 3;
+}
+
+inline double SinDegrees(double d) {
+    double r;
+    switch (FoldDegrees(d, r)) {
+    case 0:
+        return SinLeg(r);
+    case 1:
+        return CosLeg(r);
+    case 2:
+        return -SinLeg(r);
+    default:
+        return -CosLeg(r);
+    }
+}
+
+inline double CosDegrees(double d) {
+    double r;
+    switch (FoldDegrees(d, r)) {
+    case 0:
+        return CosLeg(r);
+    case 1:
+        return -SinLeg(r);
+    case 2:
+        return -CosLeg(r);
+    default:
+        return SinLeg(r);
+    }
+}
+
+// The inverse functions and the unit conversions run in extended precision so
+// that asin(0.5) is 30 and atan(1) is 45, not one unit in the last place off.
+inline double ToDegrees(long double radians) {
+    return static_cast<double>(radians * 180 / kPiL);
+}
+
+// --- The standard functions (argument already snapped) ---------------------
+
+inline double FnDeg(double x, bool&) {
+    return ToDegrees(x);
+}
+inline double FnRad(double x, bool&) {
+    return static_cast<double>(x * kPiL / 180);
+}
+inline double FnSin(double x, bool&) {
+    return SinDegrees(x);
+}
+inline double FnCos(double x, bool&) {
+    return SnapTiny(CosDegrees(x));
+}
+
+inline double FnTan(double x, bool& mathError) {
+    const double c = CosDegrees(x);
+    if (std::fabs(c) < kTiny) {
+        mathError = true;
+        return 0;
+    }
+    return SinDegrees(x) / c;
+}
+
+inline double FnAsin(double x, bool& mathError) {
+    if (x == 0) return 0;
+    if (x == 1) return 90;
+    if (x == -1) return -90;
+    if (std::fabs(x) > 1) {
+        mathError = true;
+        return 0;
+    }
+    const long double xl = x;
+    return ToDegrees(std::atan(xl / std::sqrt(1 - xl * xl)));
+}
+
+inline double FnAcos(double x, bool& mathError) {
+    if (x == 0) return 90;
+    if (x == 1) return 0;
+    if (x == -1) return 180;
+    if (std::fabs(x) > 1) {
+        mathError = true;
+        return 0;
+    }
+    const long double xl = x;
+    long double degrees = std::atan(std::sqrt(1 - xl * xl) / xl) * 180 / kPiL;
+    if (degrees < 0) degrees += 180;
+    return static_cast<double>(degrees);
+}
+
+inline double FnAtan(double x, bool&) {
+    long double degrees = std::atan(static_cast<long double>(x)) * 180 / kPiL;
+    if (degrees < 0) degrees += 180;
+    return static_cast<double>(degrees);
+}
+
+// log10 rather than ln(x) / ln(10): the quotient misses powers of ten by an ulp.
+inline double FnLog(double x, bool& mathError) {
+    if (!(x > 0)) {
+        mathError = true;
+        return 0;
+    }
+    return std::log10(x);
+}
+
+inline double FnLn(double x, bool& mathError) {
+    if (!(x > 0)) {
+        mathError = true;
+        return 0;
+    }
+    return std::log(x);
+}
+
+inline double FnExp(double x, bool& mathError) {
+    if (x < -450 || x > 450) {
+        mathError = true;
+        return 0;
+    }
+    return std::exp(x);
+}
+
+inline double FnSqrt(double x, bool& mathError) {
+    x = SnapTiny(x);
+    if (x < 0) {
+        mathError = true;
+        return 0;
+    }
+    return std::sqrt(x);
+}
+
+inline double FnSqr(double x, bool& mathError) {
+    if (x < -1e150 || x > 1e150) {
+        mathError = true;
+        return 0;
+    }
+    return x * x;
+}
+
+inline double FnAbs(double x, bool&) {
+    return std::fabs(x);
+}
+
+// 0! .. 150!, multiplied up in the same order as a loop would.
+inline constexpr std::array<double, 151> kFactorials = [] {
+    std::array<double, 151> table{};
+    table[0] = 1;
+    for (int n = 1; n <= 150; ++n)
+        table[n] = table[n - 1] * n;
+    return table;
+}();
+
+inline double FnFak(double x, bool& mathError) {
+    if (x > 150 || x < 0) {
+        mathError = true;
+        return 0;
+    }
+    return kFactorials[static_cast<int>(x)];
+}
+
+inline double FnRound(double x, bool& mathError) {
+    if (x < -1e18 || x > 1e18) {
+        mathError = true;
+        return 0;
+    }
+    return std::nearbyint(x);
+}
+
+inline double FnTrunc(double x, bool& mathError) {
+    if (x < -1e18 || x > 1e18) {
+        mathError = true;
+        return 0;
+    }
+    return std::trunc(x);
+}
+
+inline double FnSwi(double x, bool&) {
+    return x;
+}
+
+} // namespace quandril::formula
