@@ -30,6 +30,12 @@ bool readWhole(const std::string& path, std::string& content) {
     return !in.bad();
 }
 
+// Standard error carries only the user's messages; Qt's own diagnostics
+// (missing runtime folder, font fallbacks) would garble it.
+void dropQtDiagnostics(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) std::cerr << "quandril-run: " << text.toStdString() << '\n';
+}
+
 int fail(const std::string& message) {
     std::cerr << "quandril-run: " << message << '\n';
     return 2;
@@ -54,6 +60,7 @@ int main(int argc, char** argv) {
     }
 
     if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtDiagnostics);
     QGuiApplication app(argc, argv);
 
     VectorTextBuffer text(VectorTextBuffer::splitLines(decodeScriptFile(content)));

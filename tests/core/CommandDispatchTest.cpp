@@ -33,7 +33,7 @@ TEST(ReadNumbers, NumbersOrSingleVariables) {
     v.of('g') = 10;
     v.of('a') = -2.5;
     EXPECT_EQ(ReadNumbers("G,1", v).values(), (std::vector<double>{10, 1}));
-    EXPECT_EQ(ReadNumbers("A,1E2", v).count(), 0) << "E is a variable letter too";
+    EXPECT_EQ(ReadNumbers("A,1E2", v).values(), (std::vector<double>{-2.5, 102})) << "E is a variable";
     EXPECT_EQ(ReadNumbers("a, 2.5 ,-3", v).values(), (std::vector<double>{-2.5, 2.5, -3}));
     EXPECT_EQ(ReadNumbers("2*G,1", v).count(), 0);
     EXPECT_EQ(ReadNumbers("", v).count(), 0);

@@ -1,0 +1,37 @@
+// Arbitrary script text: every line once under F1, then the whole text as a
+// script with a step limit, against a host that confirms every dialog.
+#include "graphics/RecordingCanvas.h"
+#include "script/Encoding.h"
+#include "script/Interpreter.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class FuzzHost : public quandril::Host {
+public:
+    std::uint64_t tickMs() override { return clock_ += 1000; }
+    void sleepMs(int) override {}
+
+private:
+    std::uint64_t clock_ = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quandril;
+    if (size > 4000) return 0;
+    const std::string content(reinterpret_cast<const char*>(data), size);
+    VectorTextBuffer text(VectorTextBuffer::splitLines(decodeScriptFile(content)));
+    FuzzHost host;
+    RecordingCanvas canvas(200);
+    canvas.recording = false;
+    Interpreter in(text, host, canvas);
+    for (int i = 0; i < text.lineCount() && i < 30; ++i) in.ExecuteF1(i);
+    text.setCaret(0, 0);
+    in.script.stepLimit = 2000;
+    in.RunScript();
+    return 0;
+}
