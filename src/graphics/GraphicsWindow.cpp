@@ -10,6 +10,7 @@ namespace quandril {
 namespace {
 // Rounds half to even and keeps far-away world points representable.
 int toPixel(double v) {
+    if (std::isnan(v)) return 0;
     return static_cast<int>(std::nearbyint(std::clamp(v, -1e9, 1e9)));
 }
 } // namespace
@@ -26,17 +27,45 @@ WorldPoint PixelToWorld(const Interpreter& in, int px, int py) {
     return {(2 * b * px - b * s) / s, (-2 * b * py + b * s) / s};
 }
 
+Pen CurrentPen(const DrawingState& st) {
+    return Pen{st.penWidth, st.penColour, st.penVisible ? PenStyle::Solid : PenStyle::Invisible,
+               PenMode::Copy};
+}
+
+void RestorePen(Interpreter& in) {
+    in.canvas.setPen(CurrentPen(in.drawing));
+}
+
+void SetFontSize(Interpreter& in, int nominal) {
+    Font f = in.canvas.font();
+    f.size = in.drawing.canvasFontSize(nominal);
+    in.canvas.setFont(f);
+}
+
+void SetFontColour(Interpreter& in, Colour colour) {
+    Font f = in.canvas.font();
+    f.colour = colour;
+    in.canvas.setFont(f);
+}
+
+void SetFontBold(Interpreter& in, bool bold) {
+    Font f = in.canvas.font();
+    f.bold = bold;
+    in.canvas.setFont(f);
+}
+
 void PointMark(Interpreter& in, int px, int py, char name) {
-    auto& st = in.drawing;
-    if (st.noPointMarks) return;
+    PointMarkIn(in, px, py, name, in.drawing.pointColour);
+}
+
+void PointMarkIn(Interpreter& in, int px, int py, char name, Colour colour) {
+    if (in.drawing.noPointMarks) return;
     Canvas& c = in.canvas;
-    Pen pen = c.pen();
-    pen.colour = st.pointColour;
+    Pen pen = CurrentPen(in.drawing);
+    pen.colour = colour;
     pen.width = 2;
     c.setPen(pen);
-    Font font = c.font();
-    font.colour = st.pointColour;
-    c.setFont(font);
+    SetFontColour(in, colour);
     c.moveTo(px - 3, py);
     c.lineTo(px + 3, py);
     c.moveTo(px, py - 3);
@@ -44,9 +73,7 @@ void PointMark(Interpreter& in, int px, int py, char name) {
     c.setBrush(false);
     c.textOut(px, py, std::string(1, name));
     c.moveTo(px, py);
-    pen.width = st.penWidth;
-    pen.colour = st.penColour;
-    c.setPen(pen);
+    RestorePen(in);
 }
 
 void MarkPlanePoint(Interpreter& in, char name) {
@@ -57,15 +84,18 @@ void MarkPlanePoint(Interpreter& in, char name) {
 
 void ClearPicture(Interpreter& in) {
     Canvas& c = in.canvas;
-    Pen pen = c.pen();
-    Pen white = pen;
-    white.colour = colours::White;
-    white.style = PenStyle::Solid;
-    c.setPen(white);
+    c.setPen(Pen{1, colours::White, PenStyle::Solid, PenMode::Copy});
     c.setBrush(true, colours::White);
     c.rectangle(0, 0, c.width(), c.height());
     c.setBrush(false);
-    c.setPen(pen);
+    RestorePen(in);
+}
+
+void ResetDrawingForScript(Interpreter& in) {
+    DrawingState& st = in.drawing;
+    st.resetForScript();
+    st.savedBold = st.boldSwitch && !st.largeScreen;
+    SetFontBold(in, st.savedBold);
 }
 
 } // namespace quandril

@@ -4,6 +4,7 @@
 namespace quandril {
 
 class Interpreter;
+struct DrawingState;
 
 struct PixelPoint {
     int x = 0, y = 0;
@@ -16,11 +17,27 @@ struct WorldPoint {
 PixelPoint WorldToPixel(const Interpreter& in, double x, double y);
 WorldPoint PixelToWorld(const Interpreter& in, int px, int py);
 
-// The cross and letter every point gets when it is defined or shown.
+// The pen of the drawing state: PenWidth, PenColour, invisible after PEN(d,-1).
+Pen CurrentPen(const DrawingState& st);
+// Puts the pen of the drawing state back on the canvas.
+void RestorePen(Interpreter& in);
+// Sets the canvas font size to a nominal size (+2 on a large screen).
+void SetFontSize(Interpreter& in, int nominal);
+void SetFontColour(Interpreter& in, Colour colour);
+void SetFontBold(Interpreter& in, bool bold);
+
+// The cross and letter every point gets when it is defined or shown; skipped
+// while point marks are suppressed.
 void PointMark(Interpreter& in, int px, int py, char name);
+// The same mark in another colour (white erases a mark).
+void PointMarkIn(Interpreter& in, int px, int py, char name, Colour colour);
 // PointMark at the plane point's place.
 void MarkPlanePoint(Interpreter& in, char name);
 // Whole picture white; the brush is transparent afterwards.
 void ClearPicture(Interpreter& in);
+
+// What a script start does to the graphics: the drawing state reset and the
+// font style chosen by the screen size and BoldSwitch (remembered as SavedStyle).
+void ResetDrawingForScript(Interpreter& in);
 
 } // namespace quandril

@@ -1,6 +1,7 @@
 #include "script/Host.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace quandril {
@@ -13,6 +14,11 @@ std::uint64_t Host::tickMs() {
 
 void Host::sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool Host::fileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
 } // namespace quandril

@@ -1,4 +1,6 @@
 #pragma once
+#include "graphics/Canvas.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -72,6 +74,20 @@ public:
     virtual void printPicture(const std::string& caption) { (void)caption; }
     // Saves the picture as JPEG through the save dialog (F5 with saving on).
     virtual void savePicture() {}
+
+    // Files: whether a file of that name exists; the folder of the data tree
+    // with that name ("DATAMATH"), empty when there is none; a JPEG picture
+    // read at its own size, nullopt with the reason when it cannot be decoded.
+    virtual bool fileExists(const std::string& path);
+    virtual std::string dataFolder(const std::string& name) {
+        (void)name;
+        return {};
+    }
+    virtual std::optional<Picture> loadPicture(const std::string& path, std::string& error) {
+        (void)path;
+        error = "no picture reader";
+        return std::nullopt;
+    }
 
 private:
     bool graphicsShown_ = false;
