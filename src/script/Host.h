@@ -57,6 +57,8 @@ public:
         return prefilled;
     }
     virtual void openCalculator() {}
+    // While the script library is shown, a pause does not open the calculator.
+    virtual bool libraryOpen() { return false; }
 
     virtual bool keyHeld(HeldKey key) {
         (void)key;

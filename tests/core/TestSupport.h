@@ -19,6 +19,7 @@ public:
     std::vector<std::string> questions;
     std::deque<std::string> answers;
     std::set<HeldKey> held;
+    std::vector<std::string> actions; // pictures printed or saved, calculator opened
     bool visible = false;
 
     void showMessage(const std::string& text, const std::string&) override {
@@ -49,6 +50,11 @@ public:
         return a.empty() ? prefilled : a;
     }
     bool keyHeld(HeldKey key) override { return held.count(key) > 0; }
+    void printPicture(const std::string& caption) override {
+        actions.push_back("print " + caption);
+    }
+    void savePicture() override { actions.push_back("save"); }
+    void openCalculator() override { actions.push_back("calculator"); }
     bool graphicsVisible() override { return visible; }
     void showGraphics() override { visible = true; }
     void sleepMs(int) override {}
