@@ -1,0 +1,34 @@
+#pragma once
+#include "script/ArgumentReaders.h"
+
+#include <string>
+#include <vector>
+
+namespace quandril {
+
+class Interpreter;
+
+// Which text variables a formula argument may name.
+enum class Funtex { Both, OnlyFirst, OnlySecond };
+
+// The formula an argument item stands for: the item itself, or the formula
+// held in funtex1 / funtex2 when the item is exactly that name (any case).
+std::string FormulaArgument(const Interpreter& in, const std::string& item,
+                            Funtex allowed = Funtex::Both);
+
+// The item at index i, or an empty text when a script gave fewer items.
+std::string ItemAt(const std::vector<std::string>& items, std::size_t i);
+
+// The items first .. last-1 read as numbers (count 0 if one is not a number
+// or an item is missing).
+ValueList NumberItems(const Interpreter& in, const std::vector<std::string>& items,
+                      std::size_t first, std::size_t last);
+
+// "= N(x,y)" with both numbers formatted.
+std::string PointResultText(const Interpreter& in, char name, double x, double y);
+
+// Inserts the lines below the command line in order; callers format every
+// line first, so a floating-point fault leaves the text untouched.
+void WriteResultLines(Interpreter& in, int commandLine, const std::vector<std::string>& lines);
+
+} // namespace quandril

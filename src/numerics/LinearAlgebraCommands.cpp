@@ -1,0 +1,149 @@
+#include "numerics/LinearAlgebraCommands.h"
+
+#include "numerics/FunctionArguments.h"
+#include "numerics/LinearSolver.h"
+#include "numerics/QuadraticSolver.h"
+#include "script/ArgumentReaders.h"
+#include "script/Interpreter.h"
+#include "script/NumberFormat.h"
+
+#include <string>
+#include <vector>
+
+namespace quandril {
+
+namespace {
+
+const std::string NotSolvable = " System nicht eindeutig lösbar !";
+
+// Values row by row: n coefficients per row, then the right-hand sides in
+// order (the column point of LGS), or n + 1 numbers per row (LG2..LG4).
+LinearSystem systemFromColumns(int n, const ValueList& v) {
+    LinearSystem s(n);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c)
+            s.at(r, c) = v[r * n + c];
+        s.at(r, n) = v[n * n + r];
+    }
+    return s;
+}
+
+LinearSystem systemFromRows(int n, const ValueList& v) {
+    LinearSystem s(n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c <= n; ++c)
+            s.at(r, c) = v[r * (n + 1) + c];
+    return s;
+}
+
+// Solves and writes either the solution lines or the one line of a singular
+// system (shown as a message too while a script runs).
+template <class Lines>
+void solveAndWrite(Interpreter& in, int line, const LinearSystem& system, Lines solutionLines) {
+    in.errorFlag = false;
+    const LinearSolution solution = SolveLinearSystem(system);
+    if (solution.singular) {
+        in.errorFlag = true;
+        in.InsertResultLine(line, 1, "= " + NotSolvable);
+        if (in.scriptRunning) in.host.showMessage(NotSolvable);
+        return;
+    }
+    WriteResultLines(in, line, solutionLines(solution));
+}
+
+void commandDET(Interpreter& in, const CommandCall& call) {
+    const int n = in.mode3D ? 3 : 2;
+    const ValueList v = ReadPointValues(SplitItems(call.args), in.mode3D, in.points);
+    if (v.count() != n * n && !in.scriptRunning) {
+        in.ReportError();
+        return;
+    }
+    LinearSystem m(n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            m.at(r, c) = v[r * n + c];
+    in.errorFlag = false;
+    const DeterminantValue det = Determinant(m);
+    in.errorFlag = det.singular;
+    in.InsertResultLine(call.line, 1, "z = " + in.FormatNumber(det.value));
+}
+
+void commandLGS(Interpreter& in, const CommandCall& call) {
+    const int n = in.mode3D ? 3 : 2;
+    const ValueList v = ReadPointValues(SplitItems(call.args), in.mode3D, in.points);
+    if (v.count() != n * (n + 1) && !in.scriptRunning) {
+        in.ReportError();
+        return;
+    }
+    solveAndWrite(in, call.line, systemFromColumns(n, v), [&](const LinearSolution& s) {
+        std::string point = "= Z(" + in.FormatNumber(s.x[0]) + "," + in.FormatNumber(s.x[1]);
+        if (n == 3) point += "," + in.FormatNumber(s.x[2]);
+        return std::vector<std::string>{point + ")"};
+    });
+}
+
+// LG2, LG3, LG4: coefficients from the variables a, b, c, ... row by row,
+// results as assignments of the last n of w, x, y, z.
+void solveFromVariables(Interpreter& in, const CommandCall& call, int n) {
+    std::string letters;
+    for (int i = 0; i < n * (n + 1); ++i) {
+        if (i > 0) letters += ',';
+        letters += static_cast<char>('A' + i);
+    }
+    const ValueList v = ReadNumbers(letters, in.variables);
+    if (v.count() != n * (n + 1) && !in.scriptRunning) {
+        in.ReportError();
+        return;
+    }
+    solveAndWrite(in, call.line, systemFromRows(n, v), [&](const LinearSolution& s) {
+        const std::string names = std::string("wxyz").substr(4 - n);
+        std::vector<std::string> lines;
+        for (int i = 0; i < n; ++i)
+            lines.push_back(std::string(1, names[i]) + " = " + in.FormatNumber(s.x[i]));
+        return lines;
+    });
+}
+
+void commandLG2(Interpreter& in, const CommandCall& call) {
+    solveFromVariables(in, call, 2);
+}
+void commandLG3(Interpreter& in, const CommandCall& call) {
+    solveFromVariables(in, call, 3);
+}
+void commandLG4(Interpreter& in, const CommandCall& call) {
+    solveFromVariables(in, call, 4);
+}
+
+void commandQUA(Interpreter& in, const CommandCall& call) {
+    const ValueList v = ReadNumbers(call.args, in.variables);
+    if (v.count() != 3 && !in.scriptRunning) {
+        in.ReportError();
+        return;
+    }
+    const QuadraticSolution s = SolveQuadratic(v[0], v[1], v[2]);
+    // a = b = 0 divides by zero: a fault, so nothing is written.
+    checkFinite(s.first);
+    checkFinite(s.second);
+    const std::string first = in.FormatNumber(s.first);
+    const std::string second = in.FormatNumber(s.second);
+    const std::string solutionText = s.count > 0 ? " Reelle Lösungen: " + first + " / " + second
+                                                 : " Komplexe Lösungen: " + first + " + i*" +
+                                                       second + " / " + first + " - i*" + second;
+    WriteResultLines(
+        in, call.line,
+        {"= " + solutionText, "z = " + std::to_string(s.count), "x = " + first, "y = " + second});
+    if (in.scriptRunning) in.script.funtex1 = solutionText;
+}
+
+} // namespace
+
+void registerLinearAlgebra(CommandTable& table) {
+    table.bind("DET", &commandDET);
+    table.bind("LGS", &commandLGS);
+    table.bind("LG2", &commandLG2);
+    table.bind("LG3", &commandLG3);
+    table.bind("LG4", &commandLG4);
+    table.bind("QUA", &commandQUA);
+}
+
+} // namespace quandril
