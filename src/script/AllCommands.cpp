@@ -1,10 +1,14 @@
+#include "numerics/ComplexCommands.h"
 #include "numerics/LinearAlgebraCommands.h"
+#include "numerics/NumberCommands.h"
 #include "script/CommandTable.h"
 
 namespace quandril {
 
 // Each command family binds its own names; keep one line per family.
 void registerAllCommands(CommandTable& table) {
+    registerNumberCommands(table);
+    registerComplexCommands(table);
     registerLinearAlgebra(table);
 }
 
