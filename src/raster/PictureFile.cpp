@@ -1,14 +1,19 @@
 #include "raster/PictureFile.h"
 
+#include "raster/JpegCodec.h"
+#include "raster/RasterCanvas.h"
+
 #include <QString>
 
 namespace quandril {
 
 bool writePicture(const QImage& image, const std::string& path) {
     const QString file = QString::fromStdString(path);
-    const bool jpeg = file.endsWith(".jpg", Qt::CaseInsensitive) ||
-                      file.endsWith(".jpeg", Qt::CaseInsensitive);
-    return image.save(file, jpeg ? "JPG" : "PNG", jpeg ? 100 : -1);
+    if (file.endsWith(".jpg", Qt::CaseInsensitive) || file.endsWith(".jpeg", Qt::CaseInsensitive)) {
+        std::string error;
+        return SaveJpegFile(fromQImage(image), path, error);
+    }
+    return image.save(file, "PNG");
 }
 
 } // namespace quandril

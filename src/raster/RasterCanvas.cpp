@@ -1,33 +1,77 @@
 #include "raster/RasterCanvas.h"
 
+#include "graphics/SymbolFont.h"
+#include "script/TextUtil.h"
+
 #include <QFontMetrics>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <string_view>
+#include <utility>
 
 namespace quandril {
 
 namespace {
-QColor qcolour(Colour c) { return QColor(c.r, c.g, c.b); }
 
-// Angle in Qt's 1/16 degree units of the ray from the box centre towards (x,y), y up.
-int rayAngle16(const QRectF& box, int x, int y) {
+QColor qcolour(Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// Fonts of the scripts and the families installed in their place.
+struct FontFamily {
+    std::string_view name; // upper case
+    const char* family;
+};
+constexpr std::array<FontFamily, 7> FontFamilies = {{
+    {"ARIAL", "Liberation Sans"},
+    {"SYMBOL", "Liberation Sans"},
+    {"MS SANS SERIF", "Liberation Sans"},
+    {"COURIER NEW", "Liberation Mono"},
+    {"COURIER", "Liberation Mono"},
+    {"MS LINEDRAW", "Liberation Mono"},
+    {"TIMES NEW ROMAN", "Liberation Serif"},
+}};
+
+QString familyOf(const std::string& name) {
+    const std::string key = text::upper(text::trim(name));
+    for (const auto& f : FontFamilies)
+        if (f.name == key) return QString::fromLatin1(f.family);
+    return QString::fromStdString(name);
+}
+
+// Font sizes are points on a 96 dots-per-inch screen.
+int pixelSizeOf(int points) {
+    return std::clamp((points * 96 + 36) / 72, 1, 2000);
+}
+
+// GDI boxes exclude their right and bottom edge; the outline of a one-pixel
+// pen then runs on x1 and x2-1.
+QRectF boxOf(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    return QRectF(x1, y1, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
+}
+
+// The angle in degrees on the ellipse of the box (as Qt measures it) where
+// the ray from the centre towards (x,y) meets it.
+double ellipseAngle(const QRectF& box, int x, int y) {
     const double dx = x - box.center().x();
     const double dy = box.center().y() - y;
-    return static_cast<int>(std::lround(std::atan2(dy, dx) * 180.0 / M_PI * 16.0));
+    return std::atan2(box.width() * dy, box.height() * dx) * 180.0 / std::numbers::pi;
 }
 
-// Counter-clockwise span from start to end, a full turn when they coincide.
-int span16(int start, int end) {
-    int span = end - start;
-    while (span <= 0) span += 360 * 16;
-    return span;
-}
 } // namespace
 
 RasterCanvas::RasterCanvas(int size) : image_(size, size, QImage::Format_RGB32) {
     image_.fill(Qt::white);
 }
 
-RasterCanvas::~RasterCanvas() { endPainting(); }
+RasterCanvas::~RasterCanvas() {
+    endPainting();
+}
 
 QPainter& RasterCanvas::painter() {
     if (!painter_) {
@@ -58,9 +102,15 @@ void RasterCanvas::applyPen() {
     } else {
         QPen p(qcolour(pen_.colour));
         p.setWidth(pen_.width);
-        p.setStyle(pen_.style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-        p.setCapStyle(Qt::SquareCap);
-        p.setJoinStyle(Qt::MiterJoin);
+        // Wide pens are round at their ends and always solid, as on the classic screen.
+        if (pen_.width > 1) {
+            p.setCapStyle(Qt::RoundCap);
+            p.setJoinStyle(Qt::RoundJoin);
+        } else {
+            p.setCapStyle(Qt::SquareCap);
+            p.setJoinStyle(Qt::MiterJoin);
+            if (pen_.style == PenStyle::Dotted) p.setDashPattern({3, 3});
+        }
         painter_->setPen(p);
     }
     painter_->setCompositionMode(pen_.mode == PenMode::NotXor
@@ -74,19 +124,19 @@ void RasterCanvas::applyBrush() {
 }
 
 QFont RasterCanvas::qfont() const {
-    // Arial and Courier New resolve to their metric twins where they are missing.
-    QString family = QString::fromStdString(font_.name);
-    if (family == "Arial") family = "Liberation Sans";
-    else if (family == "Courier New") family = "Liberation Mono";
-    QFont f(family);
-    f.setPointSize(font_.size > 0 ? font_.size : 1);
+    QFont f(familyOf(font_.name));
+    f.setPixelSize(pixelSizeOf(font_.size));
     f.setBold(font_.bold);
     return f;
 }
 
+QString RasterCanvas::shownText(const std::string& text) const {
+    return QString::fromStdString(isSymbolFont(font_.name) ? SymbolText(text) : text);
+}
+
 void RasterCanvas::setPen(const Pen& pen) {
     pen_ = pen;
-    pen_.width = std::max(1, pen_.width);
+    pen_.width = std::clamp(pen_.width, 1, 1000);
     applyPen();
 }
 
@@ -107,61 +157,95 @@ void RasterCanvas::moveTo(int x, int y) {
 }
 
 void RasterCanvas::lineTo(int x, int y) {
-    painter().drawLine(penX_, penY_, x, y);
+    QPainter& p = painter();
+    if (penX_ == x && penY_ == y)
+        p.drawPoint(x, y);
+    else
+        p.drawLine(penX_, penY_, x, y);
     penX_ = x;
     penY_ = y;
 }
 
 void RasterCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    painter().drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter().drawRect(boxOf(x1, y1, x2, y2));
 }
 
 void RasterCanvas::ellipse(int x1, int y1, int x2, int y2) {
-    painter().drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter().drawEllipse(boxOf(x1, y1, x2, y2));
+}
+
+void RasterCanvas::drawArcPath(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                               bool pie) {
+    const QRectF box = boxOf(x1, y1, x2, y2);
+    const double start = ellipseAngle(box, x3, y3);
+    double span = ellipseAngle(box, x4, y4) - start;
+    if (span <= 0) span += 360;
+    QPainterPath path;
+    if (pie) {
+        path.moveTo(box.center());
+        path.arcTo(box, start, span);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(box, start);
+        path.arcTo(box, start, span);
+    }
+    QPainter& p = painter();
+    if (pie) {
+        p.drawPath(path);
+    } else {
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.restore();
+    }
 }
 
 void RasterCanvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    QRectF box(QPointF(x1, y1), QPointF(x2 - 1, y2 - 1));
-    int start = rayAngle16(box, x3, y3);
-    painter().drawArc(box, start, span16(start, rayAngle16(box, x4, y4)));
+    drawArcPath(x1, y1, x2, y2, x3, y3, x4, y4, false);
 }
 
 void RasterCanvas::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    QRectF box(QPointF(x1, y1), QPointF(x2 - 1, y2 - 1));
-    int start = rayAngle16(box, x3, y3);
-    painter().drawPie(box, start, span16(start, rayAngle16(box, x4, y4)));
+    drawArcPath(x1, y1, x2, y2, x3, y3, x4, y4, true);
 }
 
 void RasterCanvas::floodFill(int x, int y, Colour border) {
-    // Scanline fill with an explicit stack: never recursion per pixel.
+    // Scanlines with an explicit stack of seeds (never recursion per pixel);
+    // every pixel is filled at most once, so a region of the fill colour
+    // itself is crossed like any other.
     endPainting();
     const int w = width(), h = height();
     if (x < 0 || y < 0 || x >= w || y >= h || !brushSolid_) return;
     const QRgb stop = qRgb(border.r, border.g, border.b) & 0xFFFFFF;
     const QRgb fill = qRgb(brushColour_.r, brushColour_.g, brushColour_.b);
-    auto at = [&](int px, int py) -> QRgb& {
-        return reinterpret_cast<QRgb*>(image_.scanLine(py))[px];
+    std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * h, 0);
+    auto row = [&](int py) { return reinterpret_cast<QRgb*>(image_.scanLine(py)); };
+    auto fillable = [&](const QRgb* line, int px, int py) {
+        return !done[static_cast<std::size_t>(py) * w + px] && (line[px] & 0xFFFFFF) != stop;
     };
-    auto fillable = [&](int px, int py) {
-        QRgb c = at(px, py) & 0xFFFFFF;
-        return c != stop && c != (fill & 0xFFFFFF);
-    };
-    if (!fillable(x, y)) return;
-    std::vector<std::pair<int, int>> stack{{x, y}};
-    while (!stack.empty()) {
-        auto [sx, sy] = stack.back();
-        stack.pop_back();
-        if (!fillable(sx, sy)) continue;
+    if (!fillable(row(y), x, y)) return;
+
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        QRgb* line = row(sy);
+        if (!fillable(line, sx, sy)) continue;
         int left = sx, right = sx;
-        while (left > 0 && fillable(left - 1, sy)) --left;
-        while (right < w - 1 && fillable(right + 1, sy)) ++right;
-        for (int px = left; px <= right; ++px) at(px, sy) = fill;
+        while (left > 0 && fillable(line, left - 1, sy))
+            --left;
+        while (right < w - 1 && fillable(line, right + 1, sy))
+            ++right;
+        for (int px = left; px <= right; ++px) {
+            line[px] = fill;
+            done[static_cast<std::size_t>(sy) * w + px] = 1;
+        }
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= h) continue;
+            const QRgb* next = row(ny);
             bool inRun = false;
             for (int px = left; px <= right; ++px) {
-                bool f = fillable(px, ny);
-                if (f && !inRun) stack.emplace_back(px, ny);
+                const bool f = fillable(next, px, ny);
+                if (f && !inRun) seeds.emplace_back(px, ny);
                 inRun = f;
             }
         }
@@ -172,23 +256,25 @@ void RasterCanvas::textOut(int x, int y, const std::string& text) {
     QPainter& p = painter();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QFontMetrics fm(qfont());
-    const QString s = QString::fromStdString(text);
+    const QFont f = qfont();
+    const QFontMetrics fm(f);
+    const QString s = shownText(text);
     if (brushSolid_)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), qcolour(brushColour_));
+    p.setFont(f);
     p.setPen(qcolour(font_.colour));
     p.drawText(x, y + fm.ascent(), s);
     p.restore();
 }
 
 TextExtent RasterCanvas::textExtent(const std::string& text) {
-    QFontMetrics fm(qfont());
-    return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
+    const QFontMetrics fm(qfont());
+    return {fm.horizontalAdvance(shownText(text)), fm.height()};
 }
 
 Colour RasterCanvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return colours::White;
-    QRgb c = image_.pixel(x, y);
+    const QRgb c = image_.pixel(x, y);
     return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
             static_cast<std::uint8_t>(qBlue(c))};
 }
@@ -205,7 +291,7 @@ Picture RasterCanvas::snapshot() const {
 }
 
 void RasterCanvas::drawPicture(const Picture& picture, int x, int y, int w, int h) {
-    if (picture.empty()) return;
+    if (picture.empty() || w <= 0 || h <= 0) return;
     QPainter& p = painter();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -220,6 +306,10 @@ void RasterCanvas::fillAll(Colour colour) {
 
 QImage toQImage(const Picture& picture) {
     QImage img(picture.width, picture.height, QImage::Format_RGB32);
+    if (picture.pixels.size() < static_cast<std::size_t>(picture.width) * picture.height) {
+        img.fill(Qt::white);
+        return img;
+    }
     for (int y = 0; y < picture.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < picture.width; ++x)
@@ -229,7 +319,7 @@ QImage toQImage(const Picture& picture) {
 }
 
 Picture fromQImage(const QImage& image) {
-    QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
     Picture pic{img.width(), img.height(), {}};
     pic.pixels.resize(static_cast<std::size_t>(pic.width) * pic.height);
     for (int y = 0; y < pic.height; ++y) {

@@ -8,7 +8,8 @@
 namespace quandril {
 
 // The canvas on a 24-bit picture, painted with QPainter. Coordinates follow
-// the classic GDI rules: a rectangle or ellipse covers x1..x2-1, y1..y2-1.
+// the classic GDI rules: a rectangle or ellipse covers x1..x2-1, y1..y2-1;
+// a line covers both end pixels; arcs run counter-clockwise between rays.
 class RasterCanvas : public Canvas {
 public:
     explicit RasterCanvas(int size);
@@ -50,6 +51,9 @@ private:
     void applyPen();
     void applyBrush();
     QFont qfont() const;
+    QString shownText(const std::string& text) const;
+    // The arc of the box from the start ray to the end ray, as a path.
+    void drawArcPath(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool pie);
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;

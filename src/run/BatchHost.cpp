@@ -1,5 +1,6 @@
 #include "run/BatchHost.h"
 
+#include "raster/JpegCodec.h"
 #include "script/TextUtil.h"
 
 #include <map>
@@ -68,6 +69,10 @@ std::optional<std::string> BatchHost::inputBox(const std::string& caption,
     auto answer = nextAnswer();
     if (keyHeld(HeldKey::Esc)) return std::nullopt;
     return answer.value_or(prefilled);
+}
+
+std::optional<Picture> BatchHost::loadPicture(const std::string& path, std::string& error) {
+    return LoadJpegFile(path, error);
 }
 
 } // namespace quandril

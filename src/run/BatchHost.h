@@ -22,6 +22,7 @@ public:
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
     bool keyHeld(HeldKey key) override { return held_.count(key) > 0; }
+    std::optional<Picture> loadPicture(const std::string& path, std::string& error) override;
 
     void holdEsc() { held_.insert(HeldKey::Esc); }
 

@@ -1,3 +1,5 @@
+#include "graphics/GraphicsTextCommands.h"
+#include "graphics/GraphicsWindowCommands.h"
 #include "numerics/ComplexCommands.h"
 #include "numerics/LinearAlgebraCommands.h"
 #include "numerics/NumberCommands.h"
@@ -7,6 +9,8 @@ namespace quandril {
 
 // Each command family binds its own names; keep one line per family.
 void registerAllCommands(CommandTable& table) {
+    registerGraphicsWindow(table);
+    registerGraphicsText(table);
     registerNumberCommands(table);
     registerComplexCommands(table);
     registerLinearAlgebra(table);
