@@ -1,8 +1,10 @@
 #include "graphics/GraphicsTextCommands.h"
 #include "graphics/GraphicsWindowCommands.h"
 #include "numerics/ComplexCommands.h"
+#include "numerics/DataListCommands.h"
 #include "numerics/LinearAlgebraCommands.h"
 #include "numerics/NumberCommands.h"
+#include "numerics/VectorCommands.h"
 #include "script/CommandTable.h"
 
 namespace quandril {
@@ -13,6 +15,8 @@ void registerAllCommands(CommandTable& table) {
     registerGraphicsText(table);
     registerNumberCommands(table);
     registerComplexCommands(table);
+    registerVectorCommands(table);
+    registerDataListCommands(table);
     registerLinearAlgebra(table);
 }
 

@@ -3,6 +3,7 @@
 #include "formula/VariableStore.h"
 #include "graphics/Canvas.h"
 #include "graphics/DrawingState.h"
+#include "numerics/DataLists.h"
 #include "numerics/RandomGenerator.h"
 #include "script/CommandTable.h"
 #include "script/Host.h"
@@ -37,6 +38,7 @@ public:
     ScriptState script;
     DrawingState drawing;
     RandomGenerator random;
+    DataLists dataLists;
 
     TextBuffer& text;
     Host& host;
