@@ -83,7 +83,7 @@ void commandLGS(Interpreter& in, const CommandCall& call) {
 }
 
 // LG2, LG3, LG4: coefficients from the variables a, b, c, ... row by row,
-// results as assignments of the last n of w, x, y, z.
+// results as assignments of x, y (and z; w, x, y, z for four unknowns).
 void solveFromVariables(Interpreter& in, const CommandCall& call, int n) {
     std::string letters;
     for (int i = 0; i < n * (n + 1); ++i) {
@@ -96,7 +96,7 @@ void solveFromVariables(Interpreter& in, const CommandCall& call, int n) {
         return;
     }
     solveAndWrite(in, call.line, systemFromRows(n, v), [&](const LinearSolution& s) {
-        const std::string names = std::string("wxyz").substr(4 - n);
+        const std::string names = n == 4 ? "wxyz" : std::string("xyz").substr(0, n);
         std::vector<std::string> lines;
         for (int i = 0; i < n; ++i)
             lines.push_back(std::string(1, names[i]) + " = " + in.FormatNumber(s.x[i]));
