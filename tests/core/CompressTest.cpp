@@ -28,13 +28,13 @@ TEST(Compress, SqueezeReducesBlankRuns) {
 }
 
 TEST(CleanBelow, BlanksOldResultsUpToTheNextCommand) {
-    Session s({"ZUF(1,6)", "    z = 4.00", "", "", "  text  here", "KOR(10,1)", "    z = 9"});
+    Session s({"DEZ(2)", "    z = 4.00", "", "", "  text  here", "KOR(10,1)", "    z = 9"});
     s.f1(0);
-    EXPECT_EQ(s.text.lines(), (Lines{"ZUF(1,6)", "", "texthere", "KOR(10,1)", "    z = 9"}));
+    EXPECT_EQ(s.text.lines(), (Lines{"DEZ(2)", "", "texthere", "KOR(10,1)", "    z = 9"}));
 }
 
 TEST(CleanBelow, StopsAtAProtectedLine) {
-    Session s({"ZUF(1,6)", "    z = 4.00", ".a = 3", "    k = 1"});
+    Session s({"DEZ(2)", "    z = 4.00", ".a = 3", "    k = 1"});
     s.f1(0);
-    EXPECT_EQ(s.text.lines(), (Lines{"ZUF(1,6)", "", ".a = 3", "    k = 1"}));
+    EXPECT_EQ(s.text.lines(), (Lines{"DEZ(2)", "", ".a = 3", "    k = 1"}));
 }
