@@ -5,6 +5,8 @@
 #include "script/TextBuffer.h"
 
 #include <deque>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +22,10 @@ public:
     std::deque<std::string> answers;
     std::set<HeldKey> held;
     std::vector<std::string> actions; // pictures printed or saved, calculator opened
+    std::vector<InputRequest> requests; // input grids shown
+    std::vector<int> selectCounts;      // buttons of the selection boxes shown
     bool visible = false;
+    bool library = false;
 
     void showMessage(const std::string& text, const std::string&) override {
         messages.push_back(text);
@@ -31,14 +36,16 @@ public:
         auto a = next();
         return a.empty() ? prefilled : a;
     }
-    int selectNumber(const std::string& prompt, int) override {
+    int selectNumber(const std::string& prompt, int count) override {
         questions.push_back(prompt);
+        selectCounts.push_back(count);
         auto a = next();
         if (held.count(HeldKey::Esc)) return -1;
         return a.empty() ? 0 : std::stoi(a);
     }
     std::string inputGrid(const InputRequest& request) override {
         questions.push_back(request.prompt);
+        requests.push_back(request);
         auto a = next();
         return a.empty() ? request.initialValues : a;
     }
@@ -55,6 +62,19 @@ public:
     }
     void savePicture() override { actions.push_back("save"); }
     void openCalculator() override { actions.push_back("calculator"); }
+    bool libraryOpen() override { return library; }
+    // Picture files: a path with nullopt exists but cannot be decoded.
+    std::map<std::string, std::optional<Picture>> files;
+    std::string dataMath; // the DATAMATH folder
+    bool fileExists(const std::string& path) override { return files.count(path) > 0; }
+    std::string dataFolder(const std::string& name) override {
+        return name == "DATAMATH" ? dataMath : std::string();
+    }
+    std::optional<Picture> loadPicture(const std::string& path, std::string& error) override {
+        auto file = files.find(path);
+        if (file == files.end() || !file->second) error = "cannot decode";
+        return file == files.end() ? std::nullopt : file->second;
+    }
     bool graphicsVisible() override { return visible; }
     void showGraphics() override { visible = true; }
     void sleepMs(int) override {}
