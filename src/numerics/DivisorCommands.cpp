@@ -1,5 +1,6 @@
 // MOD, KOM, GGT, KGV, PFT, PFZ: remainders, combinations, divisors and primes.
 #include "numerics/CommandSupport.h"
+#include "numerics/IntegerReduction.h"
 #include "numerics/NumberCommands.h"
 #include "numerics/PrimeFactors.h"
 #include "script/ArgumentReaders.h"
@@ -24,17 +25,6 @@ AbortPoll escPoll(Interpreter& in) {
 void reportAbort(Interpreter& in) {
     in.errorFlag = true;
     in.host.showMessage("Prozess abgebrochen !");
-}
-
-// Euclid with the remainder taking the dividend's sign, so the result's sign
-// follows the operands (GGT(12,-18) = -6).
-std::int64_t greatestCommonDivisor(std::int64_t x, std::int64_t y) {
-    while (y != 0) {
-        const std::int64_t r = x % y;
-        x = y;
-        y = r;
-    }
-    return x;
 }
 
 // Two numbers, required outside scripts.
@@ -75,7 +65,7 @@ void commandKOM(Interpreter& in, const CommandCall& call) {
 void commandGGT(Interpreter& in, const CommandCall& call) {
     ValueList v;
     if (!readTwoNumbers(in, call, v)) return;
-    const std::int64_t g = greatestCommonDivisor(roundToInteger(v[0]), roundToInteger(v[1]));
+    const std::int64_t g = EuclidGcd(roundToInteger(v[0]), roundToInteger(v[1]));
     writeZ(in, call, std::to_string(g));
 }
 
@@ -84,7 +74,7 @@ void commandKGV(Interpreter& in, const CommandCall& call) {
     if (!readTwoNumbers(in, call, v)) return;
     const std::int64_t a = roundToInteger(v[0]);
     const std::int64_t b = roundToInteger(v[1]);
-    const double g = static_cast<double>(greatestCommonDivisor(a, b));
+    const double g = static_cast<double>(EuclidGcd(a, b));
     const double value = static_cast<double>(a) * static_cast<double>(b) / g;
     writeZ(in, call, wholeForm(std::nearbyint(checkFinite(value))));
 }
