@@ -65,7 +65,10 @@ Colour RecordingCanvas::pixel(int, int) const { return colours::White; }
 void RecordingCanvas::setPixel(int x, int y, Colour colour) {
     record(join("setPixel", x, y, colourText(colour)));
 }
-Picture RecordingCanvas::snapshot() const { return {}; }
+// A white picture, so the work picture has something to give back.
+Picture RecordingCanvas::snapshot() const {
+    return {size_, size_, std::vector<std::uint32_t>(static_cast<std::size_t>(size_) * size_, 0xFFFFFF)};
+}
 void RecordingCanvas::drawPicture(const Picture& picture, int x, int y, int w, int h) {
     record(join("drawPicture", picture.width, picture.height, x, y, w, h));
 }
