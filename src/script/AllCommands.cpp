@@ -1,5 +1,6 @@
 #include "graphics/GraphicsTextCommands.h"
 #include "graphics/GraphicsWindowCommands.h"
+#include "graphics/PlotCommands.h"
 #include "numerics/ComplexCommands.h"
 #include "numerics/DataListCommands.h"
 #include "numerics/LinearAlgebraCommands.h"
@@ -18,6 +19,7 @@ void registerAllCommands(CommandTable& table) {
     registerVectorCommands(table);
     registerDataListCommands(table);
     registerLinearAlgebra(table);
+    registerPlotCommands(table);
 }
 
 } // namespace quandril

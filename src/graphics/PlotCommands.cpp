@@ -1,0 +1,253 @@
+#include "graphics/PlotCommands.h"
+
+#include "graphics/GraphPlotter.h"
+#include "graphics/GraphicsWindow.h"
+#include "numerics/Calculus.h"
+#include "numerics/CalculusCommands.h"
+#include "numerics/CommandSupport.h"
+#include "numerics/FunctionArguments.h"
+#include "numerics/FunctionOfX.h"
+#include "script/Interpreter.h"
+#include "script/NumberFormat.h"
+
+#include <cmath>
+
+namespace quandril {
+
+namespace {
+
+// What the slope and intercept lines say for a vertical tangent.
+const std::string VerticalValue = "10000000000";
+
+// FUN(F) and FUN(F,a,b); FNA likewise for F'.
+void plotCommand(Interpreter& in, const CommandCall& call, bool derivative) {
+    const auto items = SplitItems(call.args);
+    PlotInterval interval;
+    const PlotInterval* restriction = nullptr;
+    if (items.size() == 3) {
+        const ValueList v = NumberItems(in, items, 1, 3);
+        if (!require(in, v.count() == 2)) return;
+        interval = {v[0], v[1]};
+        restriction = &interval;
+    } else if (!require(in, items.size() == 1)) {
+        return;
+    }
+    const std::string formula = FormulaArgument(in, items[0]);
+    if (derivative)
+        PlotDerivativeGraph(in, formula, restriction);
+    else
+        PlotGraph(in, formula, restriction);
+}
+
+void commandFUN(Interpreter& in, const CommandCall& call) {
+    plotCommand(in, call, false);
+}
+void commandFNA(Interpreter& in, const CommandCall& call) {
+    plotCommand(in, call, true);
+}
+
+// The line through p and q across the window: between the top and bottom
+// edges, or between the side edges for a horizontal line.
+void drawWholeLine(Interpreter& in, WorldPoint p, WorldPoint q) {
+    const double b = in.drawing.halfWidth;
+    WorldPoint from{-b, p.y}, to{b, p.y};
+    if (p.x == q.x) {
+        from = {p.x, -b};
+        to = {p.x, b};
+    } else if (p.y != q.y) {
+        const double slope = (q.x - p.x) / (q.y - p.y);
+        from = {p.x + (-b - p.y) * slope, -b};
+        to = {p.x + (b - p.y) * slope, b};
+    }
+    const PixelPoint a = WorldToPixel(in, from.x, from.y);
+    const PixelPoint c = WorldToPixel(in, to.x, to.y);
+    in.canvas.moveTo(a.x, a.y);
+    in.canvas.lineTo(c.x, c.y);
+}
+
+// FNT(F,n): |n| tangent pieces from the left edge on, segments for n > 0 and
+// whole lines for n < 0.
+void commandFNT(Interpreter& in, const CommandCall& call) {
+    const auto items = SplitItems(call.args);
+    double n = 100;
+    if (items.size() == 2) {
+        const ValueList v = NumberItems(in, items, 1, 2);
+        if (!require(in, v.count() == 1)) return;
+        n = v[0];
+    } else if (!require(in, items.size() == 1)) {
+        return;
+    }
+    // No step without pieces.
+    if (!require(in, n != 0)) return;
+
+    const double b = in.drawing.halfWidth;
+    const double half = in.drawing.halfWidth / 2; // integer division, as the axes count
+    const double step = 2 * b / std::fabs(n);
+    FunctionOfX f(in, FormulaArgument(in, items[0]));
+    in.canvas.setPen(CurrentPen(in.drawing));
+    for (double i = 0; i < std::fabs(n); ++i) {
+        if (std::fmod(i, 256) == 255 && in.host.keyHeld(HeldKey::Esc)) break;
+        const double x = -b + i * step;
+        const FunctionValue y = f(x);
+        const FunctionValue slope = PlotDerivative(f, x);
+        if (!y.ok || !slope.ok) continue;
+        const double t = std::atan(slope.y);
+        const WorldPoint p{x - half * std::cos(t), y.y - half * std::sin(t)};
+        const WorldPoint q{x + half * std::cos(t), y.y + half * std::sin(t)};
+        if (n < 0) {
+            drawWholeLine(in, p, q);
+        } else if (i == 0 || std::fabs(q.y) < 2 * b) {
+            const PixelPoint a = WorldToPixel(in, p.x, p.y);
+            const PixelPoint c = WorldToPixel(in, q.x, q.y);
+            in.canvas.moveTo(a.x, a.y);
+            in.canvas.lineTo(c.x, c.y);
+        }
+    }
+}
+
+// AFF(k,F): the graph of k * (F).
+void commandAFF(Interpreter& in, const CommandCall& call) {
+    const auto items = SplitItems(call.args);
+    const ValueList k = NumberItems(in, items, 0, 1);
+    if (!requireOutsideScripts(in, items.size() == 2 && k.count() == 1)) return;
+    PlotGraph(in, CompactNumber(k[0]) + " * (" + FormulaArgument(in, ItemAt(items, 1)) + ")");
+}
+
+// BEW(u,v,w,F): the graph rotated by w degrees, then shifted by (u, v).
+void commandBEW(Interpreter& in, const CommandCall& call) {
+    const auto items = SplitItems(call.args);
+    const ValueList v = NumberItems(in, items, 0, 3);
+    if (!requireOutsideScripts(in, items.size() == 4 && v.count() == 3)) return;
+    PlotMovedGraph(in, FormulaArgument(in, ItemAt(items, 3)), v[0], v[1], v[2]);
+}
+
+// The result lines of a tangent through t, the tangent plotted, T stored and marked.
+void writeTangent(Interpreter& in, int line, PlanePoint t, double k, double d) {
+    const std::string slope = in.FormatNumber(k);
+    const std::string intercept = in.FormatNumber(d);
+    WriteResultLines(in, line,
+                     {"y = " + slope + " * x + " + intercept, PointResultText(in, 'T', t.x, t.y),
+                      "k = " + slope, "d = " + intercept});
+    PlotGraph(in, slope + " * x + " + intercept);
+    in.points.plane('T') = t;
+    MarkPlanePoint(in, 'T');
+}
+
+void writeVerticalTangent(Interpreter& in, int line, PlanePoint t) {
+    WriteResultLines(in, line,
+                     {"x = " + in.FormatNumber(t.x), PointResultText(in, 'T', t.x, t.y),
+                      "k = " + VerticalValue, "d = " + VerticalValue});
+    in.points.plane('T') = t;
+    MarkPlanePoint(in, 'T');
+    const double b = in.drawing.halfWidth;
+    const PixelPoint bottom = WorldToPixel(in, t.x, -b);
+    const PixelPoint top = WorldToPixel(in, t.x, b);
+    RestorePen(in);
+    in.canvas.moveTo(bottom.x, bottom.y);
+    in.canvas.lineTo(top.x, top.y);
+}
+
+// TKP(F,a): the tangent at (a, F(a)).
+void commandTKP(Interpreter& in, const CommandCall& call) {
+    const auto items = SplitItems(call.args);
+    const ValueList v = NumberItems(in, items, 1, 2);
+    if (!require(in, items.size() == 2 && v.count() == 1)) return;
+    const double a = v[0];
+    PlanePoint t;
+    FunctionValue k;
+    {
+        FunctionOfX f(in, FormulaArgument(in, items[0]));
+        t = {a, f(a).y};
+        // Last, so the error flag tells whether the neighbourhood of a is defined.
+        k = Derivative(f, 1, a);
+    }
+    if (in.scriptRunning && std::fabs(k.y) >= UndefinedDerivative) {
+        writeVerticalTangent(in, call.line, t);
+        return;
+    }
+    if (in.errorFlag && !in.scriptRunning) {
+        in.ReportError();
+        return;
+    }
+    writeTangent(in, call.line, t, k.y, t.y - k.y * a);
+}
+
+// TNG(F,a,b,c,d): the tangent from P(a,b) touching the graph between c and d.
+void commandTNG(Interpreter& in, const CommandCall& call) {
+    const auto items = SplitItems(call.args);
+    const ValueList v = NumberItems(in, items, 1, 5);
+    if (!require(in, items.size() == 5 && v.count() == 4 && v[2] < v[3])) return;
+    const PlanePoint p{v[0], v[1]};
+    SearchResult touch;
+    PlanePoint t;
+    {
+        FunctionOfX f(in, FormulaArgument(in, items[0]));
+        auto miss = [&](double x) {
+            const FunctionValue fx = f(x);
+            const FunctionValue slope = Derivative(f, 1, x);
+            return FunctionValue{slope.y * p.x + (fx.y - x * slope.y) - p.y, fx.ok && slope.ok};
+        };
+        touch = BisectTangent(in.host, miss, v[2], v[3]);
+        if (touch.found) t = {touch.x, f(touch.x).y};
+    }
+    if (!touch.found || in.errorFlag) {
+        in.errorFlag = true;
+        ShowSearchAborted(in.host);
+        return;
+    }
+    if (!in.scriptRunning) {
+        in.points.plane('P') = p;
+        MarkPlanePoint(in, 'P');
+    }
+    // A tangent through P that touches straight above or below it is vertical.
+    if (p.x == t.x) {
+        writeVerticalTangent(in, call.line, t);
+        return;
+    }
+    const double k = (p.y - t.y) / (p.x - t.x);
+    writeTangent(in, call.line, t, k, p.y - p.x * k);
+}
+
+// SFF(F1,F2,a,b): the intersection S of two graphs between a and b.
+void commandSFF(Interpreter& in, const CommandCall& call) {
+    const auto items = SplitItems(call.args);
+    const ValueList v = NumberItems(in, items, 2, 4);
+    if (!require(in, items.size() == 4 && v.count() == 2 && v[0] < v[1])) return;
+    const std::string f1 = FormulaArgument(in, items[0], Funtex::OnlyFirst);
+    const std::string f2 = FormulaArgument(in, items[1], Funtex::OnlySecond);
+    SearchResult root;
+    PlanePoint s;
+    {
+        FunctionOfX difference(in, "(" + f1 + ")-(" + f2 + ")");
+        root = BisectRoot(
+            in.host, [&](double x) { return difference(x); }, v[0], v[1]);
+    }
+    if (root.found) {
+        FunctionOfX second(in, f2);
+        s = {root.x, second(root.x).y};
+    }
+    if (!root.found || in.errorFlag) {
+        in.errorFlag = true;
+        ShowSearchAborted(in.host);
+        return;
+    }
+    WriteResultLines(in, call.line, {PointResultText(in, 'S', s.x, s.y)});
+    in.points.plane('S') = s;
+    MarkPlanePoint(in, 'S');
+}
+
+} // namespace
+
+void registerPlotCommands(CommandTable& table) {
+    table.bind("FUN", &commandFUN);
+    table.bind("FNA", &commandFNA);
+    table.bind("FNT", &commandFNT);
+    table.bind("AFF", &commandAFF);
+    table.bind("BEW", &commandBEW);
+    table.bind("TKP", &commandTKP);
+    table.bind("TNG", &commandTNG);
+    table.bind("SFF", &commandSFF);
+    registerCalculusCommands(table);
+}
+
+} // namespace quandril

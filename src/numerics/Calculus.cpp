@@ -1,0 +1,121 @@
+#include "numerics/Calculus.h"
+
+#include "script/Host.h"
+
+#include <cmath>
+
+namespace quandril {
+
+namespace {
+
+constexpr double Step = 0.001;
+constexpr double FivePointDivisor = 0.012; // 12 * Step
+constexpr double Probe = 1e-6;
+constexpr int SimpsonIntervals = 1000;
+
+template <class G> FunctionValue fivePoint(G&& g, double x) {
+    const FunctionValue a = g(x - 2 * Step);
+    const FunctionValue b = g(x - Step);
+    const FunctionValue c = g(x + Step);
+    const FunctionValue d = g(x + 2 * Step);
+    return {(a.y - 8 * b.y + 8 * c.y - d.y) / FivePointDivisor, a.ok && b.ok && c.ok && d.ok};
+}
+
+FunctionValue undefinedDerivative(FunctionOfX& f) {
+    f.markFailed();
+    return {UndefinedDerivative, false};
+}
+
+// Polls Esc on every step and lets the window system breathe now and then,
+// so a search that cannot converge is never stuck.
+class SearchWatch {
+  public:
+    explicit SearchWatch(Host& host) : host_(host) {}
+    bool escape() {
+        if (++steps_ % 64 == 0) host_.processEvents();
+        return host_.keyHeld(HeldKey::Esc);
+    }
+
+  private:
+    Host& host_;
+    long steps_ = 0;
+};
+
+// The midpoint, or nothing when lo and hi are adjacent doubles (or the sum
+// overflows): the bracket cannot shrink any more.
+bool midpoint(double lo, double hi, double& mid) {
+    mid = (lo + hi) / 2;
+    return mid > lo && mid < hi;
+}
+
+} // namespace
+
+FunctionValue PlotDerivative(FunctionOfX& f, double x) {
+    FunctionValue v = fivePoint(f, x);
+    if (!v.ok) f.markFailed();
+    return v;
+}
+
+FunctionValue Derivative(FunctionOfX& f, int order, double x) {
+    if (order <= 0) return f(x);
+    if (!f(x - Probe).ok || !f(x).ok || !f(x + Probe).ok) return undefinedDerivative(f);
+    const FunctionValue v = fivePoint([&](double t) { return Derivative(f, order - 1, t); }, x);
+    return v.ok ? v : undefinedDerivative(f);
+}
+
+FunctionValue Simpson(const Integrand& g, double a, double b) {
+    const double h = (b - a) / SimpsonIntervals;
+    double sum = 0.0;
+    double previous = 0.0;
+    for (int i = 0; i <= SimpsonIntervals; ++i) {
+        const FunctionValue v = g(i == SimpsonIntervals ? b : a + i * h);
+        if (!v.ok || (i > 0 && previous * v.y < 0)) return {0.0, false};
+        const int weight = (i == 0 || i == SimpsonIntervals) ? 1 : (i % 2 == 1 ? 4 : 2);
+        sum += weight * v.y;
+        previous = v.y;
+    }
+    return {sum * h / 3, true};
+}
+
+SearchResult BisectRoot(Host& host, const Integrand& g, double lo, double hi) {
+    constexpr double Tolerance = 1e-8;
+    SearchWatch watch(host);
+    while (!watch.escape()) {
+        const FunctionValue atLo = g(lo);
+        if (atLo.ok && std::fabs(atLo.y) < Tolerance) return {true, lo};
+        double mid;
+        if (!midpoint(lo, hi, mid)) break;
+        const FunctionValue atMid = g(mid);
+        if (atLo.y * atMid.y > 0 || !atMid.ok)
+            lo = mid;
+        else
+            hi = mid;
+        if (atMid.ok && std::fabs(atMid.y) < Tolerance) return {true, mid};
+    }
+    return {};
+}
+
+SearchResult BisectTangent(Host& host, const Integrand& miss, double lo, double hi) {
+    constexpr double Tolerance = 1e-9;
+    SearchWatch watch(host);
+    while (!watch.escape()) {
+        const FunctionValue atLo = miss(lo);
+        double mid;
+        if (!atLo.ok || !midpoint(lo, hi, mid)) break;
+        const FunctionValue atMid = miss(mid);
+        if (!atMid.ok) break;
+        if (atLo.y * atMid.y > 0)
+            lo = mid;
+        else
+            hi = mid;
+        if (std::fabs(atMid.y) < Tolerance) return {true, mid};
+    }
+    return {};
+}
+
+void ShowSearchAborted(Host& host) {
+    host.processEvents();
+    host.showMessage("Prozess abgebrochen !");
+}
+
+} // namespace quandril
