@@ -17,7 +17,8 @@ bool isExactWhole(double v) {
 
 long long EuclidGcd(long long a, long long b) {
     while (b != 0) {
-        const long long r = a % b;
+        // x % -1 is 0; spelt out because the smallest 64-bit value would overflow.
+        const long long r = b == -1 ? 0 : a % b;
         a = b;
         b = r;
     }

@@ -37,12 +37,12 @@ double parallelogramArea(const Vec3& a, const Vec3& b) {
     return c ? std::sin(std::acos(*c)) * length(a) * length(b) : 0.0;
 }
 
-// Reads `count` vectors and writes the lines `lines` makes of them.
-template <typename Lines>
+// Reads `count` vectors and writes the result lines `makeLines` makes of them.
+template <typename MakeLines>
 void withVectors(Interpreter& in, const CommandCall& call, int count, VectorCases cases,
-                 CountCheck check, Lines lines) {
+                 CountCheck check, MakeLines makeLines) {
     const auto v = ReadVectors(in, SplitItems(call.args), count, cases, check);
-    if (v) InsertResultLines(in, call.line, lines(*v));
+    if (v) InsertResultLines(in, call.line, makeLines(*v));
 }
 
 using Lines = std::vector<std::string>;
