@@ -6,10 +6,12 @@
 #include "run/RunOptions.h"
 #include "script/Encoding.h"
 #include "script/Interpreter.h"
+#include "script/RtfText.h"
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -20,14 +22,25 @@ using namespace quandril;
 namespace {
 
 bool readWhole(const std::string& path, std::string& content) {
-    if (path == "-") {
-        content.assign(std::istreambuf_iterator<char>(std::cin), {});
-        return true;
+    try {
+        if (path == "-") {
+            content.assign(std::istreambuf_iterator<char>(std::cin), {});
+            return true;
+        }
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) return false;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        content.assign(std::istreambuf_iterator<char>(in), {});
+        return !in.bad();
+    } catch (const std::exception&) {
+        return false; // a read error deep in the stream buffer
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    content.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+}
+
+// An RTF script is read as its plain text.
+std::string scriptText(const std::string& content) {
+    return isRtf(content) ? RtfToPlainText(content) : decodeScriptFile(content);
 }
 
 // Standard error carries only the user's messages; Qt's own diagnostics
@@ -53,8 +66,7 @@ int main(int argc, char** argv) {
     std::deque<std::string> answers;
     if (!options.answers.empty()) {
         std::string answerText;
-        if (!readWhole(options.answers, answerText))
-            return fail("cannot read " + options.answers);
+        if (!readWhole(options.answers, answerText)) return fail("cannot read " + options.answers);
         for (auto& line : VectorTextBuffer::splitLines(decodeScriptFile(answerText)))
             answers.push_back(line);
     }
@@ -63,7 +75,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(dropQtDiagnostics);
     QGuiApplication app(argc, argv);
 
-    VectorTextBuffer text(VectorTextBuffer::splitLines(decodeScriptFile(content)));
+    VectorTextBuffer text(VectorTextBuffer::splitLines(scriptText(content)));
     RasterCanvas canvas(options.size);
     BatchHost host(std::move(answers), std::cerr);
     Interpreter interpreter(text, host, canvas);
@@ -82,7 +94,8 @@ int main(int argc, char** argv) {
         host.showMessage("Skript-Ende", {});
     }
 
-    for (const auto& line : text.lines()) std::cout << line << '\n';
+    for (const auto& line : text.lines())
+        std::cout << line << '\n';
     std::cout.flush();
 
     if (!options.picture.empty() && !writePicture(canvas.image(), options.picture))

@@ -27,6 +27,8 @@ constexpr std::array<std::uint16_t, 32> Cp1252High = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+} // namespace
+
 void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -40,18 +42,17 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-} // namespace
+void appendCp1252(std::string& out, unsigned char c) {
+    std::uint32_t cp = c;
+    if (c >= 0x80 && c < 0xA0) cp = Cp1252High[c - 0x80] ? Cp1252High[c - 0x80] : '?';
+    appendUtf8(out, cp);
+}
 
 std::string decodeScriptFile(std::string_view bytes) {
     if (isValidUtf8(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        std::uint32_t cp = c;
-        if (c >= 0x80 && c < 0xA0) cp = Cp1252High[c - 0x80] ? Cp1252High[c - 0x80] : '?';
-        appendUtf8(out, cp);
-    }
+    for (char ch : bytes) appendCp1252(out, static_cast<unsigned char>(ch));
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,10 @@ bool isValidUtf8(std::string_view bytes);
 // Script files from older Windows installations are ANSI: bytes that are not
 // valid UTF-8 are read as Windows-1252.
 std::string decodeScriptFile(std::string_view bytes);
+
+// Appends the code point as UTF-8 (up to U+FFFF).
+void appendUtf8(std::string& out, std::uint32_t codePoint);
+// Appends one Windows-1252 byte as UTF-8 ("?" for the five undefined bytes).
+void appendCp1252(std::string& out, unsigned char byte);
 
 } // namespace quandril

@@ -22,6 +22,13 @@ TEST(RunScript, LongLoopRunsToTheEnd) {
     EXPECT_EQ(s.text.line(3), "n = n+1 = 100000.00");
 }
 
+TEST(RunScript, ResultLinesOfACommandRunNext) {
+    Session s({"begin", "GGT(12,18)", "a = z*2", "end."});
+    s.run();
+    EXPECT_EQ(s.text.line(2), "    z = 6");
+    EXPECT_EQ(var(s, 'a'), 12);
+}
+
 TEST(RunScript, StepLimitEndsAnEndlessLoopAsEscDoes) {
     Session s({"_oben", "n = n+1", "goto(oben)"});
     s.in.script.stepLimit = 301; // the label, then two lines per round
