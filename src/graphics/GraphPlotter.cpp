@@ -85,6 +85,8 @@ void plotSamples(Interpreter& in, Sample&& sample, Place&& place, bool limitY,
         p = c;
         pp = cp;
     }
+    // The error flag tells about the last sample, whatever a probe said after it.
+    in.errorFlag = !p.ok;
     RedrawPlotFrame(in);
 }
 

@@ -163,3 +163,22 @@ TEST(FunctionCommands, LeaveTheVariableXAsItWas) {
         EXPECT_EQ(s.in.variables.of('x'), 2) << command;
     }
 }
+
+TEST(GraphPlot, ErrorFlagTellsAboutTheLastSample) {
+    struct Case {
+        const char* command;
+        bool errorFlag;
+    };
+    const Case cases[] = {
+        {"FUN(x)", false},
+        {"FUN(sqrt(x+9.99))", false},
+        // The curve runs into a gap at the right edge; the probe left of it succeeds.
+        {"FUN(sqrt(9.99-x))", true},
+        {"FNA(sqrt(9.99-x))", true},
+    };
+    for (const Case& c : cases) {
+        Session s({c.command});
+        s.f1(0);
+        EXPECT_EQ(s.in.errorFlag, c.errorFlag) << c.command;
+    }
+}
