@@ -85,13 +85,6 @@ std::string replacePiForms(std::string answer) {
     return answer;
 }
 
-// The default a variable shows in the input grid.
-std::string variableDefault(const Interpreter& in, char letter) {
-    const double value = in.variables.of(letter);
-    const std::string compact = CompactNumber(value);
-    return text::contains(compact, ".") ? in.FormatNumber(value) : compact;
-}
-
 std::string joined(const std::vector<std::string>& parts) {
     std::string out;
     for (const auto& part : parts)
@@ -99,18 +92,19 @@ std::string joined(const std::vector<std::string>& parts) {
     return out;
 }
 
-// Asks until the answer is accepted; false after Esc, which cancels the run.
+// Asks until the answer is accepted and gives the keys held then; nothing
+// after Esc, which cancels the run.
 template <typename Accept>
-bool askGrid(ScriptRun& run, const InputRequest& request, Accept&& accept, DialogKeys& keys) {
+std::optional<DialogKeys> askGrid(ScriptRun& run, const InputRequest& request, Accept&& accept) {
     Host& host = run.in.host;
     for (;;) {
         const std::string answer = host.inputGrid(request);
-        keys = heldKeys(host);
+        const DialogKeys keys = heldKeys(host);
         if (keys.esc) {
             run.cancel();
-            return false;
+            return std::nullopt;
         }
-        if (accept(answer)) return true;
+        if (accept(answer)) return keys;
         host.showRunnerMessage(WrongInput);
     }
 }
@@ -175,7 +169,7 @@ void statementInvar(ScriptRun& run, const std::string& arg, int) {
     }
     std::vector<std::string> defaults;
     for (const auto& name : names)
-        defaults.push_back(variableDefault(in, name[0]));
+        defaults.push_back(ShownValue(in, in.variables.of(name[0])));
 
     InputRequest request;
     request.kind = 1;
@@ -192,8 +186,7 @@ void statementInvar(ScriptRun& run, const std::string& arg, int) {
             in.variables.of(names[i][0]) = (*numbers)[i];
         return true;
     };
-    DialogKeys keys;
-    if (askGrid(run, request, accept, keys)) handleDialogKeys(in, keys);
+    if (auto keys = askGrid(run, request, accept)) handleDialogKeys(in, *keys);
 }
 
 void statementInput(ScriptRun& run, const std::string& arg, int dimensions) {
@@ -233,8 +226,7 @@ void statementInput(ScriptRun& run, const std::string& arg, int dimensions) {
         }
         return true;
     };
-    DialogKeys keys;
-    askGrid(run, request, accept, keys);
+    askGrid(run, request, accept);
 }
 
 void statementIntex(ScriptRun& run, const std::string& arg, int which) {
@@ -249,7 +241,7 @@ void statementIntex(ScriptRun& run, const std::string& arg, int which) {
     const std::string trimmed = text::trim(answer);
     if (trimmed.empty()) {
         in.script.emptyAnswerFlag = true;
-    } else if (trimmed == "w" || trimmed == "W") {
+    } else if (trimmed == "w") {
         variable = last;
         in.script.repeatFlag = true;
     } else {

@@ -56,9 +56,7 @@ std::string textVariables(const Interpreter& in, const std::string& name) {
 std::string variableValue(const Interpreter& in, const std::string& name) {
     double value;
     const std::string number = SubstituteVariables(name, in.variables);
-    if (!text::readPlainNumber(number, value)) return {};
-    const std::string compact = CompactNumber(value);
-    return text::contains(compact, ".") ? in.FormatNumber(value) : compact;
+    return text::readPlainNumber(number, value) ? ShownValue(in, value) : std::string();
 }
 
 std::string angleBracketValue(const Interpreter& in, const std::string& name) {
@@ -81,6 +79,11 @@ std::string coordinate(const Interpreter& in, double value) {
 }
 
 } // namespace
+
+std::string ShownValue(const Interpreter& in, double value) {
+    const std::string compact = CompactNumber(value);
+    return text::contains(compact, ".") ? in.FormatNumber(value) : compact;
+}
 
 std::string SubstituteValues(Interpreter& in, std::string text) {
     replaceBracketed(text, '<', '>', [&](const std::string& name) {

@@ -11,4 +11,8 @@ class Interpreter;
 // and the text commands.
 std::string SubstituteValues(Interpreter& in, std::string text);
 
+// A value as these texts and the input grid show it: whole numbers as they
+// are, others with DecimalPlaces decimals.
+std::string ShownValue(const Interpreter& in, double value);
+
 } // namespace quandril
