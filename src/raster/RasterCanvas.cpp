@@ -77,7 +77,7 @@ QPainter& RasterCanvas::painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
         applyPen();
         applyBrush();
         painter_->setFont(qfont());
@@ -125,6 +125,9 @@ void RasterCanvas::applyBrush() {
 
 QFont RasterCanvas::qfont() const {
     QFont f(familyOf(font_.name));
+    // Text in exact colours, as on the classic screen: a fill up to a border
+    // colour then treats text like any line.
+    f.setStyleStrategy(QFont::NoAntialias);
     f.setPixelSize(pixelSizeOf(font_.size));
     f.setBold(font_.bold);
     return f;
