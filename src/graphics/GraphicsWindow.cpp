@@ -71,7 +71,7 @@ void PointMarkIn(Interpreter& in, int px, int py, char name, Colour colour) {
     c.moveTo(px, py - 3);
     c.lineTo(px, py + 3);
     c.setBrush(false);
-    c.textOut(px, py, std::string(1, name));
+    if (name != Unnamed) c.textOut(px, py, std::string(1, name));
     c.moveTo(px, py);
     RestorePen(in);
 }

@@ -26,6 +26,9 @@ void SetFontSize(Interpreter& in, int nominal);
 void SetFontColour(Interpreter& in, Colour colour);
 void SetFontBold(Interpreter& in, bool bold);
 
+// The name of a mark drawn as the cross alone.
+inline constexpr char Unnamed = '\0';
+
 // The cross and letter every point gets when it is defined or shown; skipped
 // while point marks are suppressed.
 void PointMark(Interpreter& in, int px, int py, char name);

@@ -3,6 +3,8 @@
 #include "formula/VariableStore.h"
 #include "graphics/Canvas.h"
 #include "graphics/DrawingState.h"
+#include "graphics/ObliqueProjection.h"
+#include "graphics/PolygonMemory.h"
 #include "numerics/DataLists.h"
 #include "numerics/RandomGenerator.h"
 #include "script/CommandTable.h"
@@ -39,6 +41,8 @@ public:
     DrawingState drawing;
     RandomGenerator random;
     DataLists dataLists;
+    PolygonMemory polygon;
+    ProjectionParameters projection;
 
     TextBuffer& text;
     Host& host;
