@@ -3,7 +3,6 @@
 #include "formula/VariableStore.h"
 #include "graphics/Canvas.h"
 #include "graphics/DrawingState.h"
-#include "graphics/ObliqueProjection.h"
 #include "graphics/PolygonMemory.h"
 #include "numerics/DataLists.h"
 #include "numerics/RandomGenerator.h"
@@ -42,7 +41,6 @@ public:
     RandomGenerator random;
     DataLists dataLists;
     PolygonMemory polygon;
-    ProjectionParameters projection;
 
     TextBuffer& text;
     Host& host;
