@@ -146,6 +146,24 @@ std::string findPictureFile(Interpreter& in, const std::string& name) {
     return in.host.fileExists(inFolder) ? inFolder : std::string();
 }
 
+// The picture scaled by the factor that brings its longer side to the window's side.
+Picture fittedToWindow(const Interpreter& in, const Picture& picture) {
+    const double factor =
+        static_cast<double>(in.drawing.pixelSize) / std::max(picture.width, picture.height);
+    return ScalePicture(picture, static_cast<int>(std::nearbyint(picture.width * factor)),
+                        static_cast<int>(std::nearbyint(picture.height * factor)));
+}
+
+// The picture becomes the work picture and fills the window from the top left
+// corner; what it leaves free shows the dark background.
+void showAsWorkPicture(Interpreter& in, Picture picture) {
+    Picture& work = in.drawing.workPicture;
+    work = std::move(picture);
+    in.canvas.fillAll(DarkShadow);
+    in.canvas.drawPicture(work, 0, 0, work.width, work.height);
+    in.host.showGraphics();
+}
+
 // LPC(Name,g): the file name as typed; g = 1 fits the picture into the window.
 void commandLPC(Interpreter& in, const CommandCall& call) {
     const std::string arg = text::trim(call.rawArgs);
@@ -162,17 +180,7 @@ void commandLPC(Interpreter& in, const CommandCall& call) {
     std::string error;
     std::optional<Picture> picture = in.host.loadPicture(path, error);
     if (!require(in, picture.has_value() && !picture->empty())) return;
-    if (sizeMode == "1") {
-        const int s = in.drawing.pixelSize;
-        const double factor = static_cast<double>(s) / std::max(picture->width, picture->height);
-        picture = ScalePicture(*picture, static_cast<int>(std::nearbyint(picture->width * factor)),
-                               static_cast<int>(std::nearbyint(picture->height * factor)));
-    }
-    Picture& work = in.drawing.workPicture;
-    work = std::move(*picture);
-    in.canvas.fillAll(DarkShadow);
-    in.canvas.drawPicture(work, 0, 0, work.width, work.height);
-    in.host.showGraphics();
+    showAsWorkPicture(in, sizeMode == "1" ? fittedToWindow(in, *picture) : std::move(*picture));
 }
 
 // Only marks a page start for the script runner.
@@ -259,6 +267,19 @@ void commandKXY(Interpreter& in, const CommandCall& call) {
 }
 
 } // namespace
+
+bool LoadPictureByKey(Interpreter& in, const std::string& path) {
+    std::string error;
+    std::optional<Picture> picture = in.host.loadPicture(path, error);
+    if (!picture || picture->empty()) return false;
+    const bool larger = std::max(picture->width, picture->height) > in.drawing.pixelSize;
+    showAsWorkPicture(in, larger ? fittedToWindow(in, *picture) : std::move(*picture));
+    Font f = in.canvas.font();
+    f.bold = true;
+    f.size = in.drawing.canvasFontSize(in.drawing.graphicsFontSize);
+    in.canvas.setFont(f);
+    return true;
+}
 
 void registerGraphicsWindow(CommandTable& table) {
     table.bind("KOR", &commandKOR);

@@ -2,6 +2,7 @@
 #include "CommandOutcome.h"
 #include "TestSupport.h"
 #include "graphics/CoordinateSystem.h"
+#include "graphics/GraphicsWindowCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -411,4 +412,27 @@ TEST(ResetDrawingForScript, RestoresTheDefaultsAndTheStyleByScreen) {
         EXPECT_EQ(s.canvas.font().bold, c.bold);
         EXPECT_EQ(st.savedBold, c.bold);
     }
+}
+
+TEST(LoadPictureByKey, ShrinksOnlyLargerPicturesAndMakesTheFontBold) {
+    struct Case {
+        int w, h;
+        std::string drawn;
+    };
+    for (const Case& c : std::vector<Case>{{300, 200, "drawPicture 300 200 0 0 300 200"},
+                                           {1200, 300, "drawPicture 600 150 0 0 600 150"},
+                                           {400, 900, "drawPicture 267 600 0 0 267 600"}}) {
+        Graphics s({});
+        s.host.files = {
+            {"p.jpg",
+             Picture{c.w, c.h, std::vector<std::uint32_t>(static_cast<std::size_t>(c.w) * c.h)}}};
+        EXPECT_TRUE(LoadPictureByKey(s.in, "p.jpg"));
+        EXPECT_EQ(s.canvas.callsOf("drawPicture"), Calls{c.drawn});
+        EXPECT_TRUE(s.canvas.font().bold);
+        EXPECT_TRUE(s.host.visible);
+    }
+    Graphics broken({});
+    broken.host.files = {{"p.jpg", std::nullopt}};
+    EXPECT_FALSE(LoadPictureByKey(broken.in, "p.jpg"));
+    EXPECT_TRUE(broken.canvas.calls.empty());
 }
