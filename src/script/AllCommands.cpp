@@ -1,5 +1,7 @@
+#include "graphics/ConicCommands.h"
 #include "graphics/GraphicsTextCommands.h"
 #include "graphics/GraphicsWindowCommands.h"
+#include "graphics/ObliqueProjection.h"
 #include "graphics/PlotCommands.h"
 #include "numerics/ComplexCommands.h"
 #include "numerics/DataListCommands.h"
@@ -20,6 +22,8 @@ void registerAllCommands(CommandTable& table) {
     registerDataListCommands(table);
     registerLinearAlgebra(table);
     registerPlotCommands(table);
+    registerCircleAndConicCommands(table);
+    registerObliqueProjection(table);
 }
 
 } // namespace quandril

@@ -3,6 +3,7 @@
 #include "formula/VariableStore.h"
 #include "graphics/Canvas.h"
 #include "graphics/DrawingState.h"
+#include "graphics/ObliqueProjection.h"
 #include "graphics/PolygonMemory.h"
 #include "numerics/DataLists.h"
 #include "numerics/RandomGenerator.h"
@@ -41,6 +42,7 @@ public:
     RandomGenerator random;
     DataLists dataLists;
     PolygonMemory polygon;
+    ProjectionParameters projection;
 
     TextBuffer& text;
     Host& host;
