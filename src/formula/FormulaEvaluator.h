@@ -1,20 +1,16 @@
 #pragma once
+#include "formula/EvalResult.h"
+#include "formula/FormulaCache.h"
 #include "formula/VariableStore.h"
 
 #include <string_view>
 
 namespace quandril {
 
-// Result codes of an evaluation: 0 syntax error, 1 success without variables,
-// 2 success with variables, 5/6 math error without/with variables.
-struct EvalResult {
-    double value = 0.0;
-    int code = 0;
-    bool ok() const { return code >= 1 && code <= 3; }
-};
-
 // Evaluates one formula text against the variable store. Reads the variables,
-// writes nothing outside its own parse state.
+// writes nothing outside its own parse state. Keeps the compiled programs of
+// the last few texts, so evaluating the same text again skips the parse; one
+// evaluator is not meant to be used from two threads at once.
 class FormulaEvaluator {
 public:
     explicit FormulaEvaluator(const VariableStore& variables) : variables_(variables) {}
@@ -23,6 +19,7 @@ public:
 
 private:
     const VariableStore& variables_;
+    mutable formula::FormulaCache cache_;
 };
 
 } // namespace quandril

@@ -29,16 +29,35 @@ inline double Divide(double a, double b, bool& mathError) {
     return a / b;
 }
 
-// |e * ln(b)| is certainly below 450 when this holds, judged from the binary
-// exponent of b alone; it saves the logarithm for the usual bases.
-inline bool PowerSurelyInRange(double b, double e) {
-    const int exponent = static_cast<int>((std::bit_cast<std::uint64_t>(b) >> 52) & 0x7ff) - 1023;
-    const int octaves = (exponent < 0 ? -exponent : exponent) + 1;
-    return std::fabs(e) * octaves * 0.6931471805599453 < 449;
+// Whole and odd tests on exponents without calls into the maths library; every
+// double from 2^52 on is whole, from 2^53 on even. NaN is not whole.
+inline bool IsWhole(double e) {
+    const double a = std::fabs(e);
+    if (a < 0x1p52) return static_cast<double>(static_cast<std::int64_t>(e)) == e;
+    return a == a;
 }
 
-// b^|e| for a whole e in extended precision: one rounding at the end, so the
-// integer powers come out exact where the double result can hold them.
+inline bool IsOdd(double wholeE) {
+    return std::fabs(wholeE) < 0x1p53 && (static_cast<std::int64_t>(wholeE) & 1) != 0;
+}
+
+// The binary exponent of |b|, from its bits (subnormals and 0 count as -1023).
+inline int BinaryExponent(double b) {
+    return static_cast<int>((std::bit_cast<std::uint64_t>(b) >> 52) & 0x7ff) - 1023;
+}
+
+// Whether |e * ln(b)| may reach 450, which makes the power an error. Judged
+// from the binary exponent of b first; the logarithm is taken only near the
+// limit.
+inline bool PowerOutOfRange(double b, double e, int safeOctaves) {
+    const int exponent = BinaryExponent(b);
+    if (exponent < safeOctaves && -exponent < safeOctaves) return false;
+    const double exponentOfResult = e * std::log(std::fabs(b));
+    return exponentOfResult < -450 || exponentOfResult > 450;
+}
+
+// b^e for a whole e (|e| <= 64) in extended precision: one rounding at the
+// end, so integer powers come out exact where a double can hold them.
 inline double WholePower(double b, double e) {
     auto n = static_cast<std::uint32_t>(std::fabs(e));
     long double base = b;
@@ -51,32 +70,86 @@ inline double WholePower(double b, double e) {
     return static_cast<double>(e < 0 ? 1 / result : result);
 }
 
-// G ^ F: negative bases only with whole exponents, 0^0 = 1, and results whose
-// natural logarithm leaves [-450, 450] are errors rather than 0 or infinity.
-inline double PowerOf(double b, double e, bool& mathError) {
-    double sign = 1;
-    if (b < 0) {
-        b = -b;
-        if (e != std::trunc(e)) {
+// x^2 and x^3 are most of the powers in school formulas; they get their own
+// short paths with the same results as the general rule. Bases within
+// 2^-(safe-1) .. 2^safe in magnitude pass with one unsigned comparison of the
+// exponent bits; zero, tiny and huge bases take the careful way.
+template <int SafeOctaves> inline bool SurelyInRange(double b) {
+    const auto biased = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(b) >> 52) & 0x7ff;
+    return biased - (1024 - SafeOctaves) < 2 * SafeOctaves - 1;
+}
+
+inline double Square(double b, bool& mathError) {
+    if (!SurelyInRange<322>(b)) {
+        if (b == 0) return 0;
+        if (PowerOutOfRange(b, 2, 0)) {
             mathError = true;
             return 0;
         }
-        sign = std::fmod(e, 2.0) != 0 ? -1 : 1;
+    }
+    return b * b;
+}
+
+inline double Cube(double b, bool& mathError) {
+    if (!SurelyInRange<215>(b)) {
+        if (b == 0) return 0;
+        if (PowerOutOfRange(b, 3, 0)) {
+            mathError = true;
+            return 0;
+        }
+    }
+    const long double l = b;
+    return static_cast<double>(l * l * l);
+}
+
+// G ^ F: negative bases only with whole exponents, 0^0 = 1, and results whose
+// natural logarithm leaves [-450, 450] are errors rather than 0 or infinity.
+// Computed with pow (exactly for small whole exponents) rather than as
+// exp(e ln b), which would make 2^3 come out as 7.999999999999998.
+inline double PowerOf(double b, double e, bool& mathError) {
+    if (e == 2) return Square(b, mathError);
+    if (e == 3) return Cube(b, mathError);
+    double sign = 1;
+    if (b < 0) {
+        b = -b;
+        if (!IsWhole(e)) {
+            mathError = true;
+            return 0;
+        }
+        if (IsOdd(e)) sign = -1;
     }
     if (b == 0) {
         if (e < 0) mathError = true;
         return e == 0 ? 1 : 0;
     }
-    if (!PowerSurelyInRange(b, e)) {
-        const double exponentOfResult = e * std::log(b);
-        if (exponentOfResult < -450 || exponentOfResult > 450) {
-            mathError = true;
-            return 0;
-        }
+    // |e| * (octaves of b) * ln 2 below 449 keeps e * ln(b) inside the limit.
+    const double safe = 449 / (0.6931471805599453 * std::fabs(e));
+    const int safeOctaves = safe < 1100 ? static_cast<int>(safe) : 1100;
+    if (PowerOutOfRange(b, e, safeOctaves)) {
+        mathError = true;
+        return 0;
     }
-    if (e == 2) return sign * (b * b);
-    if (e == std::trunc(e) && std::fabs(e) <= 64) return sign * WholePower(b, e);
+    if (std::fabs(e) <= 64 && IsWhole(e)) return sign * WholePower(b, e);
     return sign * std::pow(b, e);
+}
+
+enum class Operation : std::uint8_t { Add, Subtract, Multiply, Divide, Power };
+inline constexpr int kOperations = 5;
+
+inline double ApplyOperation(Operation operation, double a, double b, bool& mathError) {
+    switch (operation) {
+    case Operation::Add:
+        return a + b;
+    case Operation::Subtract:
+        return a - b;
+    case Operation::Multiply:
+        return a * b;
+    case Operation::Divide:
+        return Divide(a, b, mathError);
+    case Operation::Power:
+        return PowerOf(a, b, mathError);
+    }
+    return 0;
 }
 
 // --- Degree trigonometry -------------------------------------------------
@@ -105,6 +178,7 @@ inline double CosLeg(double r) {
 // Splits d into quarter turns and a rest |r| <= 45; returns the quarter count mod 4.
 inline int FoldDegrees(double d, double& r) {
     r = std::fabs(d) < 360 ? d : std::fmod(d, 360.0);
+    if (std::isnan(r)) return 0;
     const double t = r * (1.0 / 90);
     const int q = static_cast<int>(t + (t < 0 ? -0.5 : 0.5));
     r -= q * 90; // exact: r lies within a factor of two of q * 90
@@ -257,7 +331,7 @@ inline constexpr std::array<double, 151> kFactorials = [] {
 }();
 
 inline double FnFak(double x, bool& mathError) {
-    if (x > 150 || x < 0) {
+    if (!(x >= 0 && x <= 150)) {
         mathError = true;
         return 0;
     }

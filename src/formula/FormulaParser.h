@@ -3,6 +3,7 @@
 // during the reductions; a Recorder sees every reduction that makes a value,
 // which is how the compiled programs are captured from the same parse.
 
+#include "formula/FormulaEvaluator.h"
 #include "formula/FormulaFunctions.h"
 #include "formula/FormulaGrammar.h"
 #include "formula/FormulaTokenizer.h"
@@ -23,16 +24,16 @@ struct ParseOutcome {
     bool usesVariables = false;
 };
 
-enum class Operation : std::uint8_t { Add, Subtract, Multiply, Divide, Power };
-
 // Recorder hooks. Slots are parse-stack positions; the result of a reduction
-// always lands in the slot of its first symbol.
+// always lands in the slot of its first symbol. "erred" says whether this very
+// step raised the math error.
 struct NoRecording {
-    void Constant(int /*slot*/, double /*value*/) {}
+    void Constant(int /*slot*/, double /*value*/, bool /*erred*/) {}
     void Variable(int /*slot*/, int /*index*/) {}
-    void Binary(Operation, int /*slot*/, int /*rightSlot*/, double /*value*/) {}
+    void Binary(Operation, int /*slot*/, int /*rightSlot*/, double /*value*/, bool /*erred*/) {}
     void Negate(int /*slot*/, int /*operandSlot*/, double /*value*/) {}
-    void Function(std::uint8_t, int /*slot*/, int /*operandSlot*/, double /*value*/) {}
+    void Function(std::uint8_t, int /*slot*/, int /*operandSlot*/, double /*value*/,
+                  bool /*erred*/) {}
     void Move(int /*slot*/, int /*fromSlot*/) {}
 };
 
@@ -105,20 +106,17 @@ template <class Recorder> class Parser {
 
     // The value of the left side; the rules with one symbol pass it through.
     bool ReductionValue(int production, int base, double& value) {
-        const double left = stack_[base].value;
-        const double right = base + 2 <= top_ ? stack_[base + 2].value : 0.0;
-        bool& mathError = outcome_.mathError;
         switch (production) {
         case 1:
-            return Binary(Operation::Add, base, left + right, value);
+            return Binary(Operation::Add, base, value);
         case 2:
-            return Binary(Operation::Subtract, base, left - right, value);
+            return Binary(Operation::Subtract, base, value);
         case 4:
-            return Binary(Operation::Multiply, base, left * right, value);
+            return Binary(Operation::Multiply, base, value);
         case 5:
-            return Binary(Operation::Divide, base, Divide(left, right, mathError), value);
+            return Binary(Operation::Divide, base, value);
         case 7:
-            return Binary(Operation::Power, base, PowerOf(left, right, mathError), value);
+            return Binary(Operation::Power, base, value);
         case 9:
             value = -stack_[base + 1].value;
             recorder_.Negate(base, base + 1, value);
@@ -134,22 +132,29 @@ template <class Recorder> class Parser {
             recorder_.Move(base, base + 1);
             return true;
         case 15:
-            recorder_.Constant(base, value);
+            recorder_.Constant(base, value, stack_[base].ref != 0);
             return true;
-        case 16: {
-            const std::uint8_t function = stack_[base].ref;
-            value = ApplyFunction(function, right, mathError);
-            recorder_.Function(function, base, base + 2, value);
-            return true;
-        }
+        case 16:
+            return Function(base, value);
         default:
             return true;
         }
     }
 
-    bool Binary(Operation operation, int base, double result, double& value) {
-        value = result;
-        recorder_.Binary(operation, base, base + 2, value);
+    bool Binary(Operation operation, int base, double& value) {
+        bool erred = false;
+        value = ApplyOperation(operation, stack_[base].value, stack_[base + 2].value, erred);
+        outcome_.mathError = outcome_.mathError || erred;
+        recorder_.Binary(operation, base, base + 2, value, erred);
+        return true;
+    }
+
+    bool Function(int base, double& value) {
+        bool erred = false;
+        const std::uint8_t function = stack_[base].ref;
+        value = ApplyFunction(function, stack_[base + 2].value, erred);
+        outcome_.mathError = outcome_.mathError || erred;
+        recorder_.Function(function, base, base + 2, value, erred);
         return true;
     }
 
@@ -161,6 +166,15 @@ template <class Recorder> class Parser {
     int top_ = 0;
     Entry stack_[kStackSize];
 };
+
+// Result codes: 0 syntax error; 1 or 2 without or with variables, plus 4 for a
+// math error; tiny results are returned as exactly 0.
+inline EvalResult ResultOf(const ParseOutcome& outcome) {
+    if (outcome.syntaxError) return {0.0, 0};
+    const int code = outcome.usesVariables ? 2 : 1;
+    if (outcome.mathError) return {0.0, code + 4};
+    return {SnapTiny(outcome.value), code};
+}
 
 // The plain path: parse and compute, nothing recorded.
 ParseOutcome ParseFormula(std::string_view input, const VariableStore& variables);

@@ -84,6 +84,7 @@ Token Tokenizer::ReadNumber(bool& mathError) {
     Token token{TokenKind::Number};
     if (!ConvertNumber({start, static_cast<std::size_t>(pos_ - start)}, token.value)) {
         mathError = true;
+        token.ref = 1;
         token.value = 0;
     }
     return token;

@@ -24,8 +24,10 @@ inline constexpr int kTokenKinds = 13;
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    std::uint8_t ref = 0; // function index, or variable index A = 1 .. Z = 26
-    double value = 0;     // numbers only
+    // Function index, variable index A = 1 .. Z = 26, or for a number 1 when
+    // its text did not convert.
+    std::uint8_t ref = 0;
+    double value = 0; // numbers only
 };
 
 // Reads tokens from the front of a rewritten formula. Sets the math-error flag

@@ -11,9 +11,9 @@ public:
     double& operator[](int index) { return values_[index]; }
     double operator[](int index) const { return values_[index]; }
 
-    static int indexOf(char letter) {
-        return std::toupper(static_cast<unsigned char>(letter)) - 'A' + 1;
-    }
+    // Plain ASCII arithmetic: std::toupper is a library call with a locale
+    // lookup, and plots set a variable before every evaluation.
+    static int indexOf(char letter) { return (letter >= 'a' ? letter - 'a' : letter - 'A') + 1; }
     static bool isLetter(char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     }

@@ -1,0 +1,54 @@
+#include "formula/FormulaCache.h"
+
+#include "formula/FormulaEvaluator.h"
+#include "formula/FormulaPlain.h"
+
+#include <cstring>
+
+namespace quandril::formula {
+
+EvalResult FormulaCache::Lookup(std::string_view formula, const VariableStore& variables) {
+    if (used_ != 0) entries_[recent_].lastUse = ++clock_; // used until now
+    if (Entry* hit = Find(formula)) return RunProgram(hit->program, variables);
+    if (formula.size() > kMaxText) return EvaluateByParsing(variables, formula);
+    Entry& entry = Victim();
+    EvalResult result;
+    if (CompileFormula(formula, variables, entry.program, result)) {
+        entry.textLength = formula.size();
+        std::memcpy(entry.text, formula.data(), formula.size());
+        MakeRecent(static_cast<int>(&entry - entries_));
+    } else {
+        entry.textLength = kNoText;
+        entry.lastUse = 0;
+    }
+    return result;
+}
+
+FormulaCache::Entry* FormulaCache::Find(std::string_view formula) {
+    for (int i = 0; i < used_; ++i) {
+        const Entry& entry = entries_[i];
+        if (entry.textLength == formula.size() &&
+            SameText(entry.text, formula.data(), formula.size())) {
+            MakeRecent(i);
+            return &entries_[i];
+        }
+    }
+    return nullptr;
+}
+
+void FormulaCache::MakeRecent(int index) {
+    recent_ = index;
+    entries_[index].lastUse = ++clock_;
+}
+
+// A free entry while there is one, then the one used longest ago.
+FormulaCache::Entry& FormulaCache::Victim() {
+    if (used_ < kEntries) return entries_[used_++];
+    Entry* oldest = &entries_[0];
+    for (Entry& entry : entries_) {
+        if (entry.lastUse < oldest->lastUse) oldest = &entry;
+    }
+    return *oldest;
+}
+
+} // namespace quandril::formula
