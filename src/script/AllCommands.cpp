@@ -2,6 +2,7 @@
 #include "graphics/GraphicsTextCommands.h"
 #include "graphics/GraphicsWindowCommands.h"
 #include "graphics/ObliqueProjection.h"
+#include "graphics/PlaneGeometry.h"
 #include "graphics/PlotCommands.h"
 #include "numerics/ComplexCommands.h"
 #include "numerics/DataListCommands.h"
@@ -22,6 +23,7 @@ void registerAllCommands(CommandTable& table) {
     registerDataListCommands(table);
     registerLinearAlgebra(table);
     registerPlotCommands(table);
+    registerPlaneGeometry(table);
     registerCircleAndConicCommands(table);
     registerObliqueProjection(table);
 }

@@ -1,0 +1,168 @@
+#include "graphics/GeometrySupport.h"
+#include "graphics/PlaneGeometry.h"
+#include "numerics/CommandSupport.h"
+#include "numerics/FunctionArguments.h"
+#include "script/CommandTable.h"
+#include "script/Interpreter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+namespace quandril {
+
+namespace {
+
+// The mappings read their parameters from the values at `at` on.
+Vec3 translate(const ValueList& v, int at, const Vec3& p) {
+    return {p.x + v[at], p.y + v[at + 1], 0.0};
+}
+
+// About the point Z by w degrees, counter-clockwise for positive w.
+Vec3 rotate(const ValueList& v, int at, const Vec3& p) {
+    const Vec3 z = PlanePointAt(v, at);
+    const double t = v[at + 2] * std::numbers::pi / 180;
+    const double dx = p.x - z.x;
+    const double dy = p.y - z.y;
+    return {z.x + std::cos(t) * dx - std::sin(t) * dy, z.y + std::sin(t) * dx + std::cos(t) * dy,
+            0.0};
+}
+
+// In the line through A and B, moving P by twice its distance to the
+// side of the line it is not on.
+Vec3 reflect(const ValueList& v, int at, const Vec3& p) {
+    const Vec3 a = PlanePointAt(v, at);
+    const Vec3 b = PlanePointAt(v, at + 2);
+    if (b.x - a.x == 0) {
+        const double s = p.x < a.x ? -1.0 : 1.0;
+        return {p.x - 2 * std::fabs(p.x - a.x) * s, p.y, 0.0};
+    }
+    const double m = (b.y - a.y) / (b.x - a.x);
+    const double c = a.y - m * a.x;
+    const double q = std::fabs(m * p.x - p.y + c) / (m * m + 1);
+    const double s = p.y < m * p.x + c ? -1.0 : 1.0;
+    return {p.x + 2 * q * m * s, p.y - 2 * q * s, 0.0};
+}
+
+// From the point Z by the factor k.
+Vec3 dilate(const ValueList& v, int at, const Vec3& p) {
+    const Vec3 z = PlanePointAt(v, at);
+    return z + v[at + 2] * (p - z);
+}
+
+// One mapping with its single-point command and its polygon command. Both
+// end with the same two parameter items.
+struct Mapping {
+    std::string_view pointCommand;   // maps the point P of its first item
+    std::string_view polygonCommand; // maps the polygon of the last LIN
+    int parameterValues;             // values of the two parameter items
+    int substitutedFrom;             // parameter items from this one on may be variables
+    Vec3 (*map)(const ValueList& v, int at, const Vec3& p);
+};
+
+constexpr int ParameterItems = 2;
+
+const Mapping Mappings[] = {
+    {"SCH", "NSC", 2, 0, &translate},
+    {"DRE", "NDR", 3, 1, &rotate},
+    {"SPI", "NSP", 4, ParameterItems, &reflect},
+    {"STR", "NST", 3, 1, &dilate},
+};
+
+const Mapping& mappingOf(const CommandCall& call) {
+    return *std::find_if(std::begin(Mappings), std::end(Mappings), [&](const Mapping& m) {
+        return call.name == m.pointCommand || call.name == m.polygonCommand;
+    });
+}
+
+// The values of `pointItems` points followed by the parameter items.
+std::optional<ValueList> readMappingValues(Interpreter& in, const CommandCall& call,
+                                           const Mapping& m, int pointItems) {
+    std::vector<int> substituted;
+    for (int i = m.substitutedFrom; i < ParameterItems; ++i)
+        substituted.push_back(pointItems + i);
+    return ReadGeometryValues(in, call, 2 * pointItems + m.parameterValues, substituted);
+}
+
+// SCH, DRE, SPI, STR: the image of the first point, written as P.
+void commandMapPoint(Interpreter& in, const CommandCall& call) {
+    in.host.showGraphics();
+    const Mapping& m = mappingOf(call);
+    const auto v = readMappingValues(in, call, m, 1);
+    if (!v) return;
+    const Vec3 image = m.map(*v, 2, PlanePointAt(*v, 0));
+    WriteResultLines(in, call.line, {PointResultText(in, 'P', image.x, image.y)});
+}
+
+// NSC, NDR, NSP, NST: the images of the polygon's vertices, drawn as a
+// polyline and written as points named after the original. The polygon is
+// consumed; a stop at the count check leaves it for the next try.
+void commandMapPolygon(Interpreter& in, const CommandCall& call) {
+    in.host.showGraphics();
+    PolygonMemory& polygon = in.polygon;
+    if (!polygon.valid()) return;
+    const Mapping& m = mappingOf(call);
+    const auto v = readMappingValues(in, call, m, 0);
+    if (!v) return;
+    std::vector<Vec3> images;
+    std::vector<std::string> lines;
+    for (int i = 0; i < polygon.vertexCount(); ++i) {
+        images.push_back(m.map(*v, 0, polygon.vertex(i)));
+        lines.push_back(
+            PointResultText(in, polygon.imageName(i), images.back().x, images.back().y));
+    }
+    if (!images.empty()) {
+        RestorePen(in);
+        const PixelPoint start = PixelOf(in, images.front());
+        in.canvas.moveTo(start.x, start.y);
+        for (const Vec3& p : images) {
+            const PixelPoint to = PixelOf(in, p);
+            in.canvas.lineTo(to.x, to.y);
+        }
+    }
+    WriteResultLines(in, call.line, lines);
+    polygon.consume();
+}
+
+// LIN(A,B,C,...): the polyline through the points, kept for the next
+// polygon command.
+void commandLIN(Interpreter& in, const CommandCall& call) {
+    const ValueList v = ReadPointValues(SplitItems(call.args), false, in.points);
+    if (!requireOutsideScripts(in, v.count() != 0 && v.count() % 2 == 0)) return;
+    in.polygon.store(v.values());
+    const PolygonMemory& polygon = in.polygon;
+    if (polygon.vertexCount() == 0) return;
+    RestorePen(in);
+    const PixelPoint start = PixelOf(in, polygon.vertex(0));
+    in.canvas.moveTo(start.x, start.y);
+    for (int i = 0; i < polygon.vertexCount(); ++i) {
+        const PixelPoint to = PixelOf(in, polygon.vertex(i));
+        in.canvas.lineTo(to.x, to.y);
+    }
+}
+
+// REC(A,C): the axis-parallel rectangle with the opposite corners A and C,
+// outlined with the pen and filled with the canvas's brush.
+void commandREC(Interpreter& in, const CommandCall& call) {
+    const auto v = ReadGeometryValues(in, call, 4);
+    if (!v) return;
+    const PixelPoint a = PixelOf(in, PlanePointAt(*v, 0));
+    const PixelPoint c = PixelOf(in, PlanePointAt(*v, 2));
+    RestorePen(in);
+    in.canvas.rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                        std::max(a.y, c.y));
+}
+
+} // namespace
+
+void registerGeometryFigures(CommandTable& table) {
+    table.bind("LIN", &commandLIN);
+    table.bind("REC", &commandREC);
+    for (const Mapping& m : Mappings) {
+        table.bind(m.pointCommand, &commandMapPoint);
+        table.bind(m.polygonCommand, &commandMapPolygon);
+    }
+}
+
+} // namespace quandril
