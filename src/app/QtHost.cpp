@@ -1,6 +1,8 @@
 #include "app/QtHost.h"
 
 #include "app/HeldKeys.h"
+#include "dialogs/TForm27.h"
+#include "dialogs/TForm28.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -13,7 +15,30 @@ void QtHost::showMessage(const std::string& text, const std::string& caption) {
                              QString::fromStdString(text));
 }
 
+void QtHost::showRunnerMessage(const std::string& text) {
+    if (onRefresh) onRefresh();
+    QMessageBox box(parent_);
+    box.setWindowTitle("<Esc><ok>");
+    box.setText(QString::fromStdString(text));
+    box.setStyleSheet("QMessageBox { background: rgb(210, 210, 210); }");
+    box.addButton("<OK>", QMessageBox::AcceptRole);
+    box.exec();
+}
+
+int QtHost::selectNumber(const std::string& prompt, int count) {
+    if (onRefresh) onRefresh();
+    if (!selectDialog_) selectDialog_ = new TForm28(parent_);
+    return selectDialog_->ask(prompt, count);
+}
+
+std::string QtHost::inputGrid(const InputRequest& request) {
+    if (onRefresh) onRefresh();
+    if (!inputDialog_) inputDialog_ = new TForm27(parent_);
+    return inputDialog_->ask(request);
+}
+
 std::string QtHost::promptText(const std::string& label, const std::string& prefilled) {
+    if (onRefresh) onRefresh();
     bool ok = false;
     QString answer = QInputDialog::getText(parent_, "Text eingeben", QString::fromStdString(label),
                                            QLineEdit::Normal, QString::fromStdString(prefilled), &ok);
@@ -32,7 +57,10 @@ std::optional<std::string> QtHost::inputBox(const std::string& caption, const st
 
 bool QtHost::keyHeld(HeldKey key) { return HeldKeys::instance().isHeld(key); }
 
-void QtHost::processEvents() { QApplication::processEvents(); }
+void QtHost::processEvents() {
+    if (onRefresh) onRefresh();
+    QApplication::processEvents();
+}
 
 void QtHost::discardPendingInput() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -7,12 +7,18 @@ class QWidget;
 
 namespace quandril {
 
+class TForm27;
+class TForm28;
+
 // The desktop host: message boxes, prompts and the held state of keys.
 class QtHost : public Host {
 public:
     explicit QtHost(QWidget* parent) : parent_(parent) {}
 
     void showMessage(const std::string& text, const std::string& caption) override;
+    void showRunnerMessage(const std::string& text) override;
+    int selectNumber(const std::string& prompt, int count) override;
+    std::string inputGrid(const InputRequest& request) override;
     std::string promptText(const std::string& label, const std::string& prefilled) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
@@ -24,10 +30,14 @@ public:
     void showGraphics() override;
 
     std::function<bool()> isGraphicsVisible;
+    // Shows the current picture; called whenever the window may repaint.
+    std::function<void()> onRefresh;
     std::function<void()> onShowGraphics;
 
 private:
     QWidget* parent_;
+    TForm27* inputDialog_ = nullptr;
+    TForm28* selectDialog_ = nullptr;
 };
 
 } // namespace quandril

@@ -44,6 +44,7 @@ TForm2::TForm2() {
     text_ = std::make_unique<DocumentTextBuffer>(*RichEdit1);
     host_ = std::make_unique<QtHost>(this);
     host_->isGraphicsVisible = [this] { return Panel3->isVisible(); };
+    host_->onRefresh = [this] { refreshGraphics(); };
     host_->onShowGraphics = [this] {
         Panel3->show();
         Panel3->raise();
