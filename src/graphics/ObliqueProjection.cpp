@@ -73,7 +73,7 @@ void commandSRK(Interpreter& in, const CommandCall& call) {
     if (!requireOutsideScripts(in, named && count == 3) || !named) return;
 
     const SpacePoint& p = in.points.space(name[0]);
-    const ProjectedPoint image = Project(in.projection, p.x, p.y, p.z);
+    const WorldPoint image = Project(in.projection, p.x, p.y, p.z);
     const std::string line = PointResultText(in, name[0], image.x, image.y);
     in.points.plane(name[0]) = {image.x, image.y};
     in.mode3D = false;
@@ -83,7 +83,7 @@ void commandSRK(Interpreter& in, const CommandCall& call) {
 
 } // namespace
 
-ProjectedPoint Project(const ProjectionParameters& p, double x, double y, double z) {
+WorldPoint Project(const ProjectionParameters& p, double x, double y, double z) {
     const double w = radians(p.angle);
     return {y - p.distortion * std::cos(w) * x, z - p.distortion * std::sin(w) * x};
 }

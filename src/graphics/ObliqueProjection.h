@@ -1,4 +1,5 @@
 #pragma once
+#include "graphics/GraphicsWindow.h"
 
 namespace quandril {
 
@@ -12,12 +13,8 @@ struct ProjectionParameters {
     double angle = 45.0;
 };
 
-struct ProjectedPoint {
-    double x = 0, y = 0;
-};
-
 // The picture of the space point (x, y, z).
-ProjectedPoint Project(const ProjectionParameters& p, double x, double y, double z);
+WorldPoint Project(const ProjectionParameters& p, double x, double y, double z);
 
 // SRD, SRK.
 void registerObliqueProjection(CommandTable& table);
