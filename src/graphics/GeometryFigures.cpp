@@ -29,8 +29,7 @@ Vec3 rotate(const ValueList& v, int at, const Vec3& p) {
             0.0};
 }
 
-// In the line through A and B, moving P by twice its distance to the
-// side of the line it is not on.
+// In the line through A and B: P crosses the line, twice its distance from it.
 Vec3 reflect(const ValueList& v, int at, const Vec3& p) {
     const Vec3 a = PlanePointAt(v, at);
     const Vec3 b = PlanePointAt(v, at + 2);
@@ -85,6 +84,19 @@ std::optional<ValueList> readMappingValues(Interpreter& in, const CommandCall& c
     return ReadGeometryValues(in, call, 2 * pointItems + m.parameterValues, substituted);
 }
 
+// Lines from the first point to every point in order, the first included,
+// with the current pen.
+void drawPolyline(Interpreter& in, const std::vector<Vec3>& points) {
+    if (points.empty()) return;
+    RestorePen(in);
+    const PixelPoint start = PixelOf(in, points.front());
+    in.canvas.moveTo(start.x, start.y);
+    for (const Vec3& p : points) {
+        const PixelPoint to = PixelOf(in, p);
+        in.canvas.lineTo(to.x, to.y);
+    }
+}
+
 // SCH, DRE, SPI, STR: the image of the first point, written as P.
 void commandMapPoint(Interpreter& in, const CommandCall& call) {
     in.host.showGraphics();
@@ -112,15 +124,7 @@ void commandMapPolygon(Interpreter& in, const CommandCall& call) {
         lines.push_back(
             PointResultText(in, polygon.imageName(i), images.back().x, images.back().y));
     }
-    if (!images.empty()) {
-        RestorePen(in);
-        const PixelPoint start = PixelOf(in, images.front());
-        in.canvas.moveTo(start.x, start.y);
-        for (const Vec3& p : images) {
-            const PixelPoint to = PixelOf(in, p);
-            in.canvas.lineTo(to.x, to.y);
-        }
-    }
+    drawPolyline(in, images);
     WriteResultLines(in, call.line, lines);
     polygon.consume();
 }
@@ -131,15 +135,10 @@ void commandLIN(Interpreter& in, const CommandCall& call) {
     const ValueList v = ReadPointValues(SplitItems(call.args), false, in.points);
     if (!requireOutsideScripts(in, v.count() != 0 && v.count() % 2 == 0)) return;
     in.polygon.store(v.values());
-    const PolygonMemory& polygon = in.polygon;
-    if (polygon.vertexCount() == 0) return;
-    RestorePen(in);
-    const PixelPoint start = PixelOf(in, polygon.vertex(0));
-    in.canvas.moveTo(start.x, start.y);
-    for (int i = 0; i < polygon.vertexCount(); ++i) {
-        const PixelPoint to = PixelOf(in, polygon.vertex(i));
-        in.canvas.lineTo(to.x, to.y);
-    }
+    std::vector<Vec3> vertices;
+    for (int i = 0; i < in.polygon.vertexCount(); ++i)
+        vertices.push_back(in.polygon.vertex(i));
+    drawPolyline(in, vertices);
 }
 
 // REC(A,C): the axis-parallel rectangle with the opposite corners A and C,

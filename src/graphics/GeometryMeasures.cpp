@@ -5,7 +5,6 @@
 #include "numerics/VectorSupport.h"
 #include "script/CommandTable.h"
 #include "script/Interpreter.h"
-#include "script/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
