@@ -21,8 +21,9 @@ inline double SnapTiny(double x) {
     return std::fabs(x) < kTiny ? 0.0 : x;
 }
 
+// Dividing by an overflowed value would hide the overflow behind a 0.
 inline double Divide(double a, double b, bool& mathError) {
-    if (b == 0) {
+    if (b == 0 || !std::isfinite(b)) {
         mathError = true;
         return 0;
     }
@@ -269,7 +270,8 @@ inline double FnAcos(double x, bool& mathError) {
     return static_cast<double>(degrees);
 }
 
-inline double FnAtan(double x, bool&) {
+inline double FnAtan(double x, bool& mathError) {
+    if (!std::isfinite(x)) mathError = true; // an overflowed argument, not a real angle
     long double degrees = std::atan(static_cast<long double>(x)) * 180 / kPiL;
     if (degrees < 0) degrees += 180;
     return static_cast<double>(degrees);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 // The shift-reduce parser over the rewritten formula. Values are computed
 // during the reductions; a Recorder sees every reduction that makes a value,
 // which is how the compiled programs are captured from the same parse.
@@ -172,7 +173,8 @@ template <class Recorder> class Parser {
 inline EvalResult ResultOf(const ParseOutcome& outcome) {
     if (outcome.syntaxError) return {0.0, 0};
     const int code = outcome.usesVariables ? 2 : 1;
-    if (outcome.mathError) return {0.0, code + 4};
+    // An overflow to infinity or an invalid operation is a math error too.
+    if (outcome.mathError || !std::isfinite(outcome.value)) return {0.0, code + 4};
     return {SnapTiny(outcome.value), code};
 }
 

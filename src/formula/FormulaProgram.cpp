@@ -1,5 +1,7 @@
 #include "formula/FormulaProgram.h"
 
+#include <cmath>
+
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaFunctions.h"
 #include "formula/FormulaMath.h"
@@ -269,7 +271,7 @@ EvalResult RunProgram(const Program& program, const VariableStore& v) {
             top = Cube(v[in.left], mathError);
             break;
         case kEnd:
-            if (mathError) return {0.0, 6};
+            if (mathError || !std::isfinite(top)) return {0.0, 6};
             return {SnapTiny(top), 2};
         case kFixed:
             if (program.stackOverflow) ReportStackOverflow();

@@ -91,9 +91,15 @@ void Interpreter::ExecuteLine(int index, const std::string& lineText) {
     if (work.empty()) return;
 
     if (executeCommand(index, source, work)) return;
-    if (executePointDefinition(work)) return;
-    if (executeAssignment(index, given, work)) return;
-    if (executeFormula(index, work)) return;
+    try {
+        if (executePointDefinition(work)) return;
+        if (executeAssignment(index, given, work)) return;
+        if (executeFormula(index, work)) return;
+    } catch (...) {
+        // A fault while evaluating only sets the flag, as for commands.
+        errorFlag = true;
+        return;
+    }
     if (!scriptRunning) host.showMessage("Auswertungs-Fehler !");
 }
 

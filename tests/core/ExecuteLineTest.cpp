@@ -28,6 +28,8 @@ TEST(ExecuteLine, RewritesAssignmentsAndFormulas) {
         {{".a = 3*4"}, ".a = 3*4 = 12.00", ""},
         {{"a = 1/0"}, "a = 1/0", "Auswertungs-Fehler !"},
         {{"1/0 ="}, "1/0 =", " Auswertungs-Fehler "},
+        {{"a = 1e300*1e300"}, "a = 1e300*1e300", "Auswertungs-Fehler !"},
+        {{"1e300*1e300 ="}, "1e300*1e300 =", " Auswertungs-Fehler "},
         {{"hallo"}, "hallo", "Auswertungs-Fehler !"},
         {{"= 3"}, "= 3", "Auswertungs-Fehler !"},
         {{"// nur Kommentar"}, "// nur Kommentar", ""},
