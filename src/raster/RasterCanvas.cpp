@@ -298,7 +298,15 @@ void RasterCanvas::drawPicture(const Picture& picture, int x, int y, int w, int 
     QPainter& p = painter();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(QRect(x, y, w, h), toQImage(picture));
+    if (w == picture.width && h == picture.height) {
+        // At its own size only the part inside the window is converted: a
+        // large loaded picture need not be copied whole.
+        const QRect visible = QRect(x, y, w, h).intersected(image_.rect());
+        if (!visible.isEmpty())
+            p.drawImage(visible.topLeft(), toQImage(picture, visible.translated(-x, -y)));
+    } else {
+        p.drawImage(QRect(x, y, w, h), toQImage(picture));
+    }
     p.restore();
 }
 
@@ -308,15 +316,23 @@ void RasterCanvas::fillAll(Colour colour) {
 }
 
 QImage toQImage(const Picture& picture) {
-    QImage img(picture.width, picture.height, QImage::Format_RGB32);
-    if (picture.pixels.size() < static_cast<std::size_t>(picture.width) * picture.height) {
+    return toQImage(picture, QRect(0, 0, picture.width, picture.height));
+}
+
+QImage toQImage(const Picture& picture, const QRect& part) {
+    const QRect area = part.intersected(QRect(0, 0, picture.width, picture.height));
+    QImage img(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_RGB32);
+    if (area.isEmpty() ||
+        picture.pixels.size() < static_cast<std::size_t>(picture.width) * picture.height) {
         img.fill(Qt::white);
         return img;
     }
-    for (int y = 0; y < picture.height; ++y) {
+    for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < picture.width; ++x)
-            line[x] = 0xFF000000u | picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+        const std::uint32_t* source =
+            &picture.pixels[static_cast<std::size_t>(y + area.top()) * picture.width + area.left()];
+        for (int x = 0; x < area.width(); ++x)
+            line[x] = 0xFF000000u | source[x];
     }
     return img;
 }

@@ -65,6 +65,8 @@ private:
 };
 
 QImage toQImage(const Picture& picture);
+// The part of the picture inside the rectangle (clipped to the picture).
+QImage toQImage(const Picture& picture, const QRect& part);
 Picture fromQImage(const QImage& image);
 
 } // namespace quandril

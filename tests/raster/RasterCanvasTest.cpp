@@ -212,4 +212,14 @@ TEST(RasterCanvas, PicturesStretchAndComeBack) {
     c.drawPicture(snap, 0, 0, 100, 100);
     EXPECT_EQ(c.pixel(45, 15), (Colour{0, 255, 0}));
     EXPECT_EQ(c.pixel(-1, 5), colours::White) << "outside reads white";
+
+    // At its own size a larger picture shows the part that falls into the window.
+    Picture ramp{300, 300, std::vector<std::uint32_t>(300 * 300)};
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            ramp.pixels[static_cast<std::size_t>(y) * 300 + x] =
+                static_cast<std::uint32_t>((x % 256) << 16 | (y % 256));
+    c.drawPicture(ramp, -50, -20, 300, 300);
+    EXPECT_EQ(c.pixel(0, 0), (Colour{50, 0, 20}));
+    EXPECT_EQ(c.pixel(99, 99), (Colour{149, 0, 119}));
 }
