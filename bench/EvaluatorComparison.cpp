@@ -3,10 +3,16 @@
 // workload and formula after the benchmarks ran.
 #include "formula/FormulaEvaluator.h"
 
+#include "raster/RasterCanvas.h"
+#include "script/Interpreter.h"
+#include "script/UpperVectorState.h"
+
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -114,13 +120,25 @@ void muparserFirst(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The whole FUN command on the raster canvas, as F1 runs it.
+void funCommand(benchmark::State& state, const Workload& w) {
+    VectorTextBuffer text({"FUN(" + w.formula + ")"});
+    Host host;
+    RasterCanvas canvas(w.samples);
+    Interpreter in(text, host, canvas);
+    for (auto _ : state) in.ExecuteF1(0);
+}
+
 // Collects ns per evaluation of every comparison benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> nsPerEvaluation;
+    std::map<std::string, double> usPerCommand;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
+            if (run.benchmark_name().rfind("funcmd/", 0) == 0)
+                usPerCommand[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;
             auto items = run.counters.find("items_per_second");
             if (items != run.counters.end() && items->second.value > 0)
                 nsPerEvaluation[run.benchmark_name()] = 1e9 / items->second.value;
@@ -138,6 +156,11 @@ void registerComparisons() {
         benchmark::RegisterBenchmark(benchName("ours", w).c_str(), ours, w);
         benchmark::RegisterBenchmark(benchName("muparser", w).c_str(), muparser, w);
     }
+    for (const auto& w : workloads())
+        if (w.name.rfind("plot", 0) == 0)
+            benchmark::RegisterBenchmark(("funcmd/" + std::to_string(w.samples) + "/" + w.formula).c_str(),
+                                         funCommand, w)
+                ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark("ours/first/sin(x)*x^2/(1+x^2)+N", oursFirst);
     benchmark::RegisterBenchmark("muparser/first/sin(x)*x^2/(1+x^2)+N", muparserFirst);
 }
@@ -151,14 +174,23 @@ void printSummary(const SummaryReporter& reporter) {
         std::printf("SUMMARY %s %s %.2f %.2f %.3f\n", workload.c_str(), formula.c_str(), o->second,
                     m->second, o->second / m->second);
     };
-    for (const auto& w : workloads()) line(w.name, w.formula);
+    for (const auto& w : workloads()) {
+        line(w.name, w.formula);
+        auto cmd = reporter.usPerCommand.find("funcmd/" + std::to_string(w.samples) + "/" + w.formula);
+        if (w.name.rfind("plot", 0) == 0 && cmd != reporter.usPerCommand.end())
+            std::printf("FUNCMD %d %s %.1f\n", w.samples, w.formula.c_str(), cmd->second);
+    }
     line("first", "sin(x)*x^2/(1+x^2)+N");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // fonts of the raster canvas
+    ClearUpperVectorState();
     bool summary = false;
+    static char noColour[] = "--benchmark_color=false";
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--summary") == 0)
@@ -166,6 +198,7 @@ int main(int argc, char** argv) {
         else
             args.push_back(argv[i]);
     }
+    if (summary) args.push_back(noColour);
     int count = static_cast<int>(args.size());
     registerComparisons();
     benchmark::Initialize(&count, args.data());

@@ -9,7 +9,7 @@ namespace quandril {
 // A canvas that paints nothing and records every drawing call as a line of
 // text ("lineTo 300 300"), for tests of command logic and for fuzzing.
 class RecordingCanvas : public Canvas {
-public:
+  public:
     explicit RecordingCanvas(int size = 600) : size_(size) {}
 
     int width() const override { return size_; }
@@ -44,15 +44,13 @@ public:
     std::vector<std::string> callsOf(const std::string& word) const;
     void clear() { calls.clear(); }
 
-private:
-    void record(std::string call) {
-        if (recording) calls.push_back(std::move(call));
-    }
+  private:
+    template <typename... Values> void record(const char* name, const Values&... values);
 
-public:
+  public:
     bool recording = true;
 
-private:
+  private:
     int size_;
     Pen pen_;
     Font font_;

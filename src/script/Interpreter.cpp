@@ -4,6 +4,7 @@
 #include "script/ArgumentReaders.h"
 #include "script/NumberFormat.h"
 #include "script/TextUtil.h"
+#include "script/UpperVectorState.h"
 
 namespace quandril {
 
@@ -79,6 +80,7 @@ void Interpreter::ExecuteF1(int index) {
 }
 
 void Interpreter::ExecuteLine(int index, const std::string& lineText) {
+    ClearUpperVectorState();
     const std::string given = cutBeforeSecondEquals(lineText);
     const std::string source = cutComment(text.line(index));
     std::string work = text::upper(text::removeBlanks(source));
