@@ -3,10 +3,10 @@
 #include "graphics/ConicPlotter.h"
 #include "graphics/GeometrySupport.h"
 #include "numerics/CommandSupport.h"
-#include "numerics/FunctionArguments.h"
 #include "numerics/LinearSolver.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
+#include "script/ResultLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +45,9 @@ void writeConstructedCircle(Interpreter& in, const CommandCall& call, char name,
     in.errorFlag = solution.singular;
     if (!requireOutsideScripts(in, !solution.singular && r != 0)) return;
     const Vec3 centre{solution.x[0], solution.x[1], 0.0};
-    WriteResultLines(in, call.line,
-                     {PointResultText(in, name, centre.x, centre.y), "r = " + in.FormatNumber(r)});
+    InsertResultLines(
+        in, call.line,
+        {PointResultText(in, name, centre.x, centre.y), VariableResultText(in, "r", r)});
     MarkUnnamed(in, centre);
     drawCircle(in, centre, r);
 }
@@ -118,7 +119,7 @@ void circleArc(Interpreter& in, const CommandCall& call, ArcPrimitive primitive)
     const std::vector<std::string> lines = {PointResultText(in, 'P', p.x, p.y),
                                             PointResultText(in, 'Q', q.x, q.y)};
     drawArcShape(in, m, r, r, from, to, primitive);
-    WriteResultLines(in, call.line, lines);
+    InsertResultLines(in, call.line, lines);
 }
 
 void commandKSE(Interpreter& in, const CommandCall& call) {
@@ -190,7 +191,7 @@ void commandRVE(Interpreter& in, const CommandCall& call) {
         const PixelPoint p = PixelOf(in, corner);
         in.canvas.lineTo(p.x, p.y);
     }
-    writeZ(in, call, side);
+    InsertZResult(in, call, side);
 }
 
 } // namespace

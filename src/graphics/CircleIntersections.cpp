@@ -6,6 +6,7 @@
 #include "numerics/QuadraticSolver.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
+#include "script/ResultLines.h"
 
 namespace quandril {
 
@@ -24,9 +25,9 @@ void writeIntersections(Interpreter& in, const CommandCall& call, const Intersec
         in.InsertResultLine(call.line, 1, "= Keine Schnittpunkte");
         return;
     }
-    WriteResultLines(in, call.line,
-                     {PointResultText(in, 'S', found.s.x, found.s.y),
-                      PointResultText(in, 'T', found.t.x, found.t.y)});
+    InsertResultLines(in, call.line,
+                      {PointResultText(in, 'S', found.s.x, found.s.y),
+                       PointResultText(in, 'T', found.t.x, found.t.y)});
 }
 
 // The circle about (mx, my) with radius r and the line y = k·x + d, by the

@@ -5,9 +5,9 @@
 #include "graphics/ConicPlotter.h"
 #include "graphics/GeometrySupport.h"
 #include "numerics/CommandSupport.h"
-#include "numerics/FunctionArguments.h"
 #include "numerics/LinearSolver.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 
 #include <cmath>
 
@@ -55,10 +55,10 @@ void fitThroughTwoPoints(Interpreter& in, const CommandCall& call, double ySign,
         return;
     }
     const double a = std::sqrt(1 / u), b = std::sqrt(1 / w);
-    const std::vector<std::string> lines = {"a = " + in.FormatNumber(a),
-                                            "b = " + in.FormatNumber(b)};
+    const std::vector<std::string> lines = {VariableResultText(in, "a", a),
+                                            VariableResultText(in, "b", b)};
     plot(in, a, b);
-    WriteResultLines(in, call.line, lines);
+    InsertResultLines(in, call.line, lines);
 }
 
 void commandEL2(Interpreter& in, const CommandCall& call) {
@@ -78,7 +78,7 @@ void commandPA1(Interpreter& in, const CommandCall& call) {
         return;
     }
     const double p = y * y / (2 * x);
-    const std::string line = "p = " + in.FormatNumber(p);
+    const std::string line = VariableResultText(in, "p", p);
     PlotParabola(in, p);
     in.InsertResultLine(call.line, 1, line);
 }

@@ -1,9 +1,9 @@
 #include "graphics/GeometrySupport.h"
 #include "graphics/PlaneGeometry.h"
 #include "numerics/CommandSupport.h"
-#include "numerics/FunctionArguments.h"
 #include "script/CommandTable.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +104,7 @@ void commandMapPoint(Interpreter& in, const CommandCall& call) {
     const auto v = readMappingValues(in, call, m, 1);
     if (!v) return;
     const Vec3 image = m.map(*v, 2, PlanePointAt(*v, 0));
-    WriteResultLines(in, call.line, {PointResultText(in, 'P', image.x, image.y)});
+    InsertResultLines(in, call.line, {PointResultText(in, 'P', image.x, image.y)});
 }
 
 // NSC, NDR, NSP, NST: the images of the polygon's vertices, drawn as a
@@ -125,7 +125,7 @@ void commandMapPolygon(Interpreter& in, const CommandCall& call) {
             PointResultText(in, polygon.imageName(i), images.back().x, images.back().y));
     }
     drawPolyline(in, images);
-    WriteResultLines(in, call.line, lines);
+    InsertResultLines(in, call.line, lines);
     polygon.consume();
 }
 

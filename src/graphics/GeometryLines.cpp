@@ -6,6 +6,7 @@
 #include "numerics/LinearSolver.h"
 #include "script/CommandTable.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,7 +28,7 @@ void writeSlopedLine(Interpreter& in, const CommandCall& call, double k, double 
     Lines lines = line.resultLines();
     lines.insert(lines.end(), more.begin(), more.end());
     PlotGraph(in, line.rightSide());
-    WriteResultLines(in, call.line, lines);
+    InsertResultLines(in, call.line, lines);
 }
 
 // The same for the vertical line at x, drawn across the window.
@@ -35,7 +36,7 @@ void writeVerticalLine(Interpreter& in, const CommandCall& call, double x, const
     Lines lines = VerticalLineResults(in, x);
     lines.insert(lines.end(), more.begin(), more.end());
     DrawVerticalLine(in, x);
-    WriteResultLines(in, call.line, lines);
+    InsertResultLines(in, call.line, lines);
 }
 
 // Where the line y = k * x + d (perpendicular to the line through p and q)
@@ -75,7 +76,8 @@ void commandLOT(Interpreter& in, const CommandCall& call) {
     const Vec3 c = PlanePointAt(*v, 4);
     MarkUnnamed(in, a);
     auto footLines = [&](const Vec3& s) {
-        return Lines{PointResultText(in, 'S', s.x, s.y), "z = " + in.FormatNumber(length(a - s))};
+        return Lines{PointResultText(in, 'S', s.x, s.y),
+                     VariableResultText(in, "z", length(a - s))};
     };
     if (c.y - b.y == 0) {
         writeVerticalLine(in, call, a.x, footLines({a.x, b.y, 0.0}));
@@ -97,7 +99,7 @@ void commandGWG(Interpreter& in, const CommandCall& call) {
     if (c == 90) {
         const Lines lines = VerticalLineResults(in, a.x, "X");
         DrawVerticalLine(in, a.x);
-        WriteResultLines(in, call.line, lines);
+        InsertResultLines(in, call.line, lines);
         return;
     }
     const double k = std::tan(c / DegreesPerRadian);
@@ -105,7 +107,7 @@ void commandGWG(Interpreter& in, const CommandCall& call) {
     const Lines lines = FormatLine(in, k, d).resultLines("X");
     const double half = in.drawing.halfWidth;
     DrawSegment(in, {-half, -half * k + d, 0.0}, {half, half * k + d, 0.0});
-    WriteResultLines(in, call.line, lines);
+    InsertResultLines(in, call.line, lines);
 }
 
 // SSM(A,B): the perpendicular bisector of AB and its foot Z.
@@ -159,7 +161,7 @@ void commandSGG(Interpreter& in, const CommandCall& call) {
     const std::string line =
         s.singular ? "= Kein Schnittpunkt" : PointResultText(in, 'S', s.x[0], s.x[1]);
     in.errorFlag = s.singular;
-    WriteResultLines(in, call.line, {line});
+    InsertResultLines(in, call.line, {line});
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "graphics/GeometrySupport.h"
 #include "graphics/PlaneGeometry.h"
 #include "numerics/CommandSupport.h"
-#include "numerics/FunctionArguments.h"
-#include "numerics/VectorSupport.h"
 #include "script/CommandTable.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,16 +30,11 @@ double cosineAt(const Vec3& a, const Vec3& b, const Vec3& c) {
     return unitRange(dot(ba, bc) / (length(ba) * length(bc)));
 }
 
-// The result line "z = " value.
-void writeZValue(Interpreter& in, const CommandCall& call, double value) {
-    writeZ(in, call, in.FormatNumber(value));
-}
-
 // SWI(k): the slope angle of a line with slope k.
 void commandSWI(Interpreter& in, const CommandCall& call) {
     const ValueList k = ReadNumbers(call.args, in.variables);
     if (!requireOutsideScripts(in, k.count() == 1)) return;
-    writeZValue(in, call, std::atan(k[0]) * DegreesPerRadian);
+    InsertZValue(in, call, std::atan(k[0]) * DegreesPerRadian);
 }
 
 // STW(A,B): the slope angle of AB, whichever way AB points along x.
@@ -51,13 +45,13 @@ void commandSTW(Interpreter& in, const CommandCall& call) {
     const Vec3 b = PlanePointAt(*v, 2);
     const double angle =
         a == b ? 0.0 : std::asin(unitRange((b.y - a.y) / length(b - a))) * DegreesPerRadian;
-    writeZValue(in, call, angle);
+    InsertZValue(in, call, angle);
 }
 
 // LNG(A,B): the distance of A and B.
 void commandLNG(Interpreter& in, const CommandCall& call) {
     const auto v = ReadGeometryValues(in, call, 4);
-    if (v) writeZValue(in, call, length(PlanePointAt(*v, 2) - PlanePointAt(*v, 0)));
+    if (v) InsertZValue(in, call, length(PlanePointAt(*v, 2) - PlanePointAt(*v, 0)));
 }
 
 // WIN(A,B,C): the angle at B; a straight angle counts as 0.
@@ -68,7 +62,7 @@ void commandWIN(Interpreter& in, const CommandCall& call) {
         std::acos(cosineAt(PlanePointAt(*v, 0), PlanePointAt(*v, 2), PlanePointAt(*v, 4))) *
         DegreesPerRadian;
     if (angle == 180) angle = 0;
-    writeZValue(in, call, angle);
+    InsertZValue(in, call, angle);
 }
 
 // FLA(A,B,C): the area of the triangle.
@@ -78,8 +72,8 @@ void commandFLA(Interpreter& in, const CommandCall& call) {
     const Vec3 a = PlanePointAt(*v, 0);
     const Vec3 b = PlanePointAt(*v, 2);
     const Vec3 c = PlanePointAt(*v, 4);
-    writeZValue(in, call,
-                0.5 * length(a - b) * length(c - b) * std::sin(std::acos(cosineAt(a, b, c))));
+    InsertZValue(in, call,
+                 0.5 * length(a - b) * length(c - b) * std::sin(std::acos(cosineAt(a, b, c))));
 }
 
 // The points of HAP and SWP, from the plane or, in 3D mode, from space.
@@ -100,7 +94,7 @@ PointsRead readPoints(Interpreter& in, const CommandCall& call, int points) {
 void commandHAP(Interpreter& in, const CommandCall& call) {
     const PointsRead p = readPoints(in, call, 2);
     if (!p.values) return;
-    WriteResultLines(in, call.line, {PointResult(in, 'Z', 0.5 * (p[0] + p[1]), p.dims)});
+    InsertResultLines(in, call.line, {PointResultText(in, 'Z', 0.5 * (p[0] + p[1]), p.dims)});
 }
 
 // SWP(A,B,C): the centroid Z.
@@ -108,8 +102,8 @@ void commandSWP(Interpreter& in, const CommandCall& call) {
     const PointsRead p = readPoints(in, call, 3);
     if (!p.values) return;
     const Vec3 sum = p[0] + p[1] + p[2];
-    WriteResultLines(in, call.line,
-                     {PointResult(in, 'Z', {sum.x / 3, sum.y / 3, sum.z / 3}, p.dims)});
+    InsertResultLines(in, call.line,
+                      {PointResultText(in, 'Z', {sum.x / 3, sum.y / 3, sum.z / 3}, p.dims)});
 }
 
 // STP(A,B,r): the point Z at distance r from A towards B; A = B divides by 0.
@@ -119,7 +113,7 @@ void commandSTP(Interpreter& in, const CommandCall& call) {
     const Vec3 a = PlanePointAt(*v, 0);
     const Vec3 ab = PlanePointAt(*v, 2) - a;
     const Vec3 z = a + ((*v)[4] / length(ab)) * ab;
-    WriteResultLines(in, call.line, {PointResultText(in, 'Z', z.x, z.y)});
+    InsertResultLines(in, call.line, {PointResultText(in, 'Z', z.x, z.y)});
 }
 
 } // namespace

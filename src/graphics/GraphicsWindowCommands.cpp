@@ -7,6 +7,7 @@
 #include "numerics/CommandSupport.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 #include "script/TextUtil.h"
 
 #include <cmath>
@@ -186,17 +187,19 @@ void commandLPC(Interpreter& in, const CommandCall& call) {
 // Only marks a page start for the script runner.
 void commandPAG(Interpreter&, const CommandCall&) {}
 
-// The point result line "= P(x,y)", or "= P(x,y,z)" in space.
-std::string pointResult(Interpreter& in, char name, bool space) {
-    std::string line = "= " + std::string(1, name) + "(";
+// The stored coordinates of a point: the plane ones (z = 0), or in space the space ones.
+Vec3 storedPoint(Interpreter& in, char name, bool space) {
     if (space) {
         const SpacePoint& p = in.points.space(name);
-        line += in.FormatNumber(p.x) + "," + in.FormatNumber(p.y) + "," + in.FormatNumber(p.z);
-    } else {
-        const PlanePoint& p = in.points.plane(name);
-        line += in.FormatNumber(p.x) + "," + in.FormatNumber(p.y);
+        return {p.x, p.y, p.z};
     }
-    return line + ")";
+    const PlanePoint& p = in.points.plane(name);
+    return {p.x, p.y, 0.0};
+}
+
+// The point result line "= P(x,y)", or "= P(x,y,z)" in space.
+std::string pointResult(Interpreter& in, char name, bool space) {
+    return PointResultText(in, name, storedPoint(in, name, space), space ? 3 : 2);
 }
 
 // The point names of the items: the first letter of each, nothing for an
@@ -251,19 +254,11 @@ void commandUMS(Interpreter& in, const CommandCall& call) {
 void commandKXY(Interpreter& in, const CommandCall& call) {
     const std::string names = readPointNames(in, call, 1);
     if (names.empty()) return;
-    std::vector<double> values;
-    if (in.mode3D) {
-        const SpacePoint& p = in.points.space(names[0]);
-        values = {p.x, p.y, p.z};
-    } else {
-        const PlanePoint& p = in.points.plane(names[0]);
-        values = {p.x, p.y};
-    }
+    const Vec3 p = storedPoint(in, names[0], in.mode3D);
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        lines.push_back(std::string(1, "xyz"[i]) + " = " + in.FormatNumber(values[i]));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        in.InsertResultLine(call.line, static_cast<int>(i) + 1, lines[i]);
+    for (int i = 0; i < (in.mode3D ? 3 : 2); ++i)
+        lines.push_back(VariableResultText(in, std::string(1, "xyz"[i]), p[i]));
+    InsertResultLines(in, call.line, lines);
 }
 
 } // namespace

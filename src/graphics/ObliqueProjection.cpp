@@ -7,6 +7,7 @@
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
+#include "script/ResultLines.h"
 
 #include <cmath>
 #include <numbers>

@@ -9,6 +9,7 @@
 #include "numerics/FunctionOfX.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
+#include "script/ResultLines.h"
 
 #include <cmath>
 
@@ -125,18 +126,18 @@ void commandBEW(Interpreter& in, const CommandCall& call) {
 void writeTangent(Interpreter& in, int line, PlanePoint t, double k, double d) {
     const std::string slope = in.FormatNumber(k);
     const std::string intercept = in.FormatNumber(d);
-    WriteResultLines(in, line,
-                     {"y = " + slope + " * x + " + intercept, PointResultText(in, 'T', t.x, t.y),
-                      "k = " + slope, "d = " + intercept});
+    InsertResultLines(in, line,
+                      {"y = " + slope + " * x + " + intercept, PointResultText(in, 'T', t.x, t.y),
+                       "k = " + slope, "d = " + intercept});
     PlotGraph(in, slope + " * x + " + intercept);
     in.points.plane('T') = t;
     MarkPlanePoint(in, 'T');
 }
 
 void writeVerticalTangent(Interpreter& in, int line, PlanePoint t) {
-    WriteResultLines(in, line,
-                     {"x = " + in.FormatNumber(t.x), PointResultText(in, 'T', t.x, t.y),
-                      "k = " + VerticalValue, "d = " + VerticalValue});
+    InsertResultLines(in, line,
+                      {"x = " + in.FormatNumber(t.x), PointResultText(in, 'T', t.x, t.y),
+                       "k = " + VerticalValue, "d = " + VerticalValue});
     in.points.plane('T') = t;
     MarkPlanePoint(in, 'T');
     const double b = in.drawing.halfWidth;
@@ -231,7 +232,7 @@ void commandSFF(Interpreter& in, const CommandCall& call) {
         ShowSearchAborted(in.host);
         return;
     }
-    WriteResultLines(in, call.line, {PointResultText(in, 'S', s.x, s.y)});
+    InsertResultLines(in, call.line, {PointResultText(in, 'S', s.x, s.y)});
     in.points.plane('S') = s;
     MarkPlanePoint(in, 'S');
 }

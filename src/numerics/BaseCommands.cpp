@@ -3,6 +3,7 @@
 #include "numerics/NumberCommands.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 #include "script/TextUtil.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ void commandNZD(Interpreter& in, const CommandCall& call) {
     const auto base = baseOf(n[0]);
     const auto value = base ? valueOf(digits, *base) : std::nullopt;
     if (!value) in.errorFlag = true;
-    writeZ(in, call, std::to_string(value.value_or(0)));
+    InsertZResult(in, call, std::to_string(value.value_or(0)));
 }
 
 } // namespace

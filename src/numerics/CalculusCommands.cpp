@@ -5,6 +5,7 @@
 #include "numerics/FunctionArguments.h"
 #include "numerics/FunctionOfX.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ bool acceptResult(Interpreter& in, bool ok) {
 }
 
 void writeResult(Interpreter& in, const CommandCall& call, FunctionValue result) {
-    if (acceptResult(in, result.ok)) writeZ(in, call, in.FormatNumber(result.y));
+    if (acceptResult(in, result.ok)) InsertZValue(in, call, result.y);
 }
 
 // DIF(F,n,a): the derivative of order n at a.
@@ -63,8 +64,9 @@ void commandGAU(Interpreter& in, const CommandCall& call) {
         area = Simpson([&](double x) { return density(x); }, 0, v[0]);
     }
     if (!acceptResult(in, area.ok)) return;
-    WriteResultLines(in, call.line,
-                     {"f = " + in.FormatNumber(std::fabs(area.y)), "y = exp(-z*z/2)/sqrt(2*pi)"});
+    InsertResultLines(
+        in, call.line,
+        {VariableResultText(in, "f", std::fabs(area.y)), "y = exp(-z*z/2)/sqrt(2*pi)"});
 }
 
 // What IBO, IBX and IBY integrate: the arc element sqrt(1 + f'^2) times 1, x or f.
@@ -111,7 +113,7 @@ void commandNUL(Interpreter& in, const CommandCall& call) {
         ShowSearchAborted(in.host);
         return;
     }
-    WriteResultLines(in, call.line, {PointResultText(in, "NEW"[order], root.x, y.y)});
+    InsertResultLines(in, call.line, {PointResultText(in, "NEW"[order], root.x, y.y)});
 }
 
 } // namespace

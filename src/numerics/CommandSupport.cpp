@@ -54,8 +54,4 @@ std::string* textVariableNamed(Interpreter& in, const std::string& name) {
     return nullptr;
 }
 
-void writeZ(Interpreter& in, const CommandCall& call, const std::string& value) {
-    in.InsertResultLine(call.line, 1, "z = " + value);
-}
-
 } // namespace quandril

@@ -6,7 +6,6 @@
 namespace quandril {
 
 class Interpreter;
-struct CommandCall;
 
 // The nearest integer (ties to even) and the integer part as 64-bit integers.
 // A value that is not finite or does not fit is an overflow (FloatingPointFault).
@@ -28,8 +27,5 @@ std::optional<double> readSingleNumber(Interpreter& in, const std::string& args)
 
 // funtex1 or funtex2 when the text is exactly that name (upper case), else null.
 std::string* textVariableNamed(Interpreter& in, const std::string& name);
-
-// The result line "z = value" below the command line.
-void writeZ(Interpreter& in, const CommandCall& call, const std::string& value);
 
 } // namespace quandril

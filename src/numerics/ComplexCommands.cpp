@@ -7,6 +7,7 @@
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
+#include "script/ResultLines.h"
 #include "script/TextUtil.h"
 
 #include <optional>
@@ -17,9 +18,7 @@ namespace quandril {
 namespace {
 
 void writePointZ(Interpreter& in, const CommandCall& call, ComplexValue z) {
-    const std::string re = in.FormatNumber(z.re);
-    const std::string im = in.FormatNumber(z.im);
-    in.InsertResultLine(call.line, 1, "= Z(" + re + "," + im + ")");
+    InsertResultLines(in, call.line, {PointResultText(in, 'Z', z.re, z.im)});
 }
 
 // Writes the result, or reports an evaluation error when there is none.

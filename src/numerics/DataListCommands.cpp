@@ -3,6 +3,7 @@
 #include "numerics/CommandSupport.h"
 #include "numerics/DataListFile.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 #include "script/TextUtil.h"
 
 #include <cmath>
@@ -46,10 +47,9 @@ void commandSXY(Interpreter& in, const CommandCall& call) {
 void commandLXY(Interpreter& in, const CommandCall& call) {
     const auto k = readIndex(in, call);
     if (!k) return;
-    const std::string x = "x = " + in.FormatNumber(in.dataLists.x[*k]);
-    const std::string y = "y = " + in.FormatNumber(in.dataLists.y[*k]);
-    in.InsertResultLine(call.line, 1, x);
-    in.InsertResultLine(call.line, 2, y);
+    InsertResultLines(in, call.line,
+                      {VariableResultText(in, "x", in.dataLists.x[*k]),
+                       VariableResultText(in, "y", in.dataLists.y[*k])});
 }
 
 void commandDXY(Interpreter& in, const CommandCall& call) {

@@ -6,6 +6,7 @@
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
+#include "script/ResultLines.h"
 
 #include <cmath>
 #include <string>
@@ -47,7 +48,7 @@ void commandMOD(Interpreter& in, const CommandCall& call) {
     const std::int64_t b = roundToInteger(v[1]);
     if (!requireOutsideScripts(in, a != 0 && b != 0)) return;
     if (b == 0) throw FloatingPointFault();
-    writeZ(in, call, std::to_string(a % b));
+    InsertZResult(in, call, std::to_string(a % b));
 }
 
 void commandKOM(Interpreter& in, const CommandCall& call) {
@@ -59,14 +60,14 @@ void commandKOM(Interpreter& in, const CommandCall& call) {
     std::int64_t rest;
     if (__builtin_sub_overflow(n, k, &rest)) throw FloatingPointFault();
     const double value = factorial(in, n) / (factorial(in, k) * factorial(in, rest));
-    writeZ(in, call, wholeForm(checkFinite(value)));
+    InsertZResult(in, call, wholeForm(checkFinite(value)));
 }
 
 void commandGGT(Interpreter& in, const CommandCall& call) {
     ValueList v;
     if (!readTwoNumbers(in, call, v)) return;
     const std::int64_t g = EuclidGcd(roundToInteger(v[0]), roundToInteger(v[1]));
-    writeZ(in, call, std::to_string(g));
+    InsertZResult(in, call, std::to_string(g));
 }
 
 void commandKGV(Interpreter& in, const CommandCall& call) {
@@ -76,7 +77,7 @@ void commandKGV(Interpreter& in, const CommandCall& call) {
     const std::int64_t b = roundToInteger(v[1]);
     const double g = static_cast<double>(EuclidGcd(a, b));
     const double value = static_cast<double>(a) * static_cast<double>(b) / g;
-    writeZ(in, call, wholeForm(std::nearbyint(checkFinite(value))));
+    InsertZResult(in, call, wholeForm(std::nearbyint(checkFinite(value))));
 }
 
 // PFT and PFZ read one number; a script goes on with 0 when it is unreadable.
@@ -94,7 +95,7 @@ void commandPFT(Interpreter& in, const CommandCall& call) {
     if (x < 0) throw FloatingPointFault();
     const auto prime = IsPrime(static_cast<std::uint64_t>(x), escPoll(in));
     if (!prime) return reportAbort(in);
-    writeZ(in, call, *prime ? "1" : "0");
+    InsertZResult(in, call, *prime ? "1" : "0");
 }
 
 void commandPFZ(Interpreter& in, const CommandCall& call) {
@@ -109,7 +110,7 @@ void commandPFZ(Interpreter& in, const CommandCall& call) {
         shown += std::to_string(f) + " * ";
         compact += (compact.empty() ? "" : "*") + std::to_string(f);
     }
-    writeZ(in, call, shown + "1");
+    InsertZResult(in, call, shown + "1");
     if (in.scriptRunning) in.script.funtex1 = compact;
 }
 

@@ -27,13 +27,4 @@ ValueList NumberItems(const Interpreter& in, const std::vector<std::string>& ite
     return ReadNumbers(joined, in.variables);
 }
 
-std::string PointResultText(const Interpreter& in, char name, double x, double y) {
-    return "= " + std::string(1, name) + "(" + in.FormatNumber(x) + "," + in.FormatNumber(y) + ")";
-}
-
-void WriteResultLines(Interpreter& in, int commandLine, const std::vector<std::string>& lines) {
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        in.InsertResultLine(commandLine, static_cast<int>(k) + 1, lines[k]);
-}
-
 } // namespace quandril

@@ -24,11 +24,4 @@ std::string ItemAt(const std::vector<std::string>& items, std::size_t i);
 ValueList NumberItems(const Interpreter& in, const std::vector<std::string>& items,
                       std::size_t first, std::size_t last);
 
-// "= N(x,y)" with both numbers formatted.
-std::string PointResultText(const Interpreter& in, char name, double x, double y);
-
-// Inserts the lines below the command line in order; callers format every
-// line first, so a floating-point fault leaves the text untouched.
-void WriteResultLines(Interpreter& in, int commandLine, const std::vector<std::string>& lines);
-
 } // namespace quandril

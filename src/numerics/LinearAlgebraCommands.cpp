@@ -1,11 +1,11 @@
 #include "numerics/LinearAlgebraCommands.h"
 
-#include "numerics/FunctionArguments.h"
 #include "numerics/LinearSolver.h"
 #include "numerics/QuadraticSolver.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
+#include "script/ResultLines.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ void solveAndWrite(Interpreter& in, int line, const LinearSystem& system, Lines 
         if (in.scriptRunning) in.host.showMessage(NotSolvable);
         return;
     }
-    WriteResultLines(in, line, solutionLines(solution));
+    InsertResultLines(in, line, solutionLines(solution));
 }
 
 void commandDET(Interpreter& in, const CommandCall& call) {
@@ -65,7 +65,7 @@ void commandDET(Interpreter& in, const CommandCall& call) {
     in.errorFlag = false;
     const DeterminantValue det = Determinant(m);
     in.errorFlag = det.singular;
-    in.InsertResultLine(call.line, 1, "z = " + in.FormatNumber(det.value));
+    InsertZValue(in, call, det.value);
 }
 
 void commandLGS(Interpreter& in, const CommandCall& call) {
@@ -76,9 +76,8 @@ void commandLGS(Interpreter& in, const CommandCall& call) {
         return;
     }
     solveAndWrite(in, call.line, systemFromColumns(n, v), [&](const LinearSolution& s) {
-        std::string point = "= Z(" + in.FormatNumber(s.x[0]) + "," + in.FormatNumber(s.x[1]);
-        if (n == 3) point += "," + in.FormatNumber(s.x[2]);
-        return std::vector<std::string>{point + ")"};
+        const Vec3 z{s.x[0], s.x[1], n == 3 ? s.x[2] : 0.0};
+        return std::vector<std::string>{PointResultText(in, 'Z', z, n)};
     });
 }
 
@@ -99,7 +98,7 @@ void solveFromVariables(Interpreter& in, const CommandCall& call, int n) {
         const std::string names = n == 4 ? "wxyz" : std::string("xyz").substr(0, n);
         std::vector<std::string> lines;
         for (int i = 0; i < n; ++i)
-            lines.push_back(std::string(1, names[i]) + " = " + in.FormatNumber(s.x[i]));
+            lines.push_back(VariableResultText(in, std::string(1, names[i]), s.x[i]));
         return lines;
     });
 }
@@ -129,7 +128,7 @@ void commandQUA(Interpreter& in, const CommandCall& call) {
     const std::string solutionText = s.count > 0 ? " Reelle Lösungen: " + first + " / " + second
                                                  : " Komplexe Lösungen: " + first + " + i*" +
                                                        second + " / " + first + " - i*" + second;
-    WriteResultLines(
+    InsertResultLines(
         in, call.line,
         {"= " + solutionText, "z = " + std::to_string(s.count), "x = " + first, "y = " + second});
     if (in.scriptRunning) in.script.funtex1 = solutionText;

@@ -4,6 +4,7 @@
 #include "numerics/CommandSupport.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 #include "script/TextUtil.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace quandril {
 namespace {
 
 void commandIND(Interpreter& in, const CommandCall& call) {
-    writeZ(in, call, std::to_string(in.script.listPosition));
+    InsertZResult(in, call, std::to_string(in.script.listPosition));
 }
 
 // lo and hi must be 32-bit integers with lo <= hi and a range the
@@ -36,13 +37,13 @@ void commandZUF(Interpreter& in, const CommandCall& call) {
     if (!require(in, isDrawableRange(lo, hi))) return;
     in.random.seedFromClock();
     if (lo == 0 && hi == 1) {
-        writeZ(in, call, in.FormatNumber(in.random.drawReal()));
+        InsertZValue(in, call, in.random.drawReal());
         return;
     }
     std::int64_t r = lo + in.random.draw(static_cast<std::uint32_t>(hi - lo + 1));
     // -1..1 is a random sign: the draw above only advances the generator.
     if (lo == -1 && hi == 1) r = in.random.draw(2) == 0 ? -1 : 1;
-    writeZ(in, call, std::to_string(r));
+    InsertZResult(in, call, std::to_string(r));
 }
 
 void commandDEZ(Interpreter& in, const CommandCall& call) {
@@ -60,7 +61,7 @@ void writeExtreme(Interpreter& in, const CommandCall& call, Better better) {
     double candidate = v[0];
     for (double value : v.values())
         if (better(value, candidate)) candidate = value;
-    writeZ(in, call, in.FormatNumber(candidate));
+    InsertZValue(in, call, candidate);
 }
 
 void commandMIN(Interpreter& in, const CommandCall& call) {
@@ -78,7 +79,7 @@ void commandKAL(Interpreter& in, const CommandCall& call) {
     const EvalResult r = in.Evaluate(term);
     // A failed term still writes its line (with 0); only the flag tells.
     if (!r.ok()) in.errorFlag = true;
-    writeZ(in, call, in.FormatNumber(r.value));
+    InsertZValue(in, call, r.value);
 }
 
 void commandMLD(Interpreter& in, const CommandCall&) {

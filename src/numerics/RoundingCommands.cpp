@@ -3,6 +3,7 @@
 #include "numerics/NumberCommands.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 #include "script/TextUtil.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ void roundToDecimals(Interpreter& in, const CommandCall& call, Rounding rounding
     }
     double a;
     if (!require(in, text::readPlainNumber(first, a))) return;
-    writeZ(in, call, in.FormatNumber(rounded(a)));
+    InsertZValue(in, call, rounded(a));
 }
 
 void commandROU(Interpreter& in, const CommandCall& call) {
@@ -57,7 +58,7 @@ void commandZZF(Interpreter& in, const CommandCall& call) {
     const double f = std::nearbyint((q - std::trunc(q)) * 1000) / 1000;
     // A fraction that rounds up to 1 carries into the next place: the digit is 0.
     const double digit = std::fmod(std::trunc(f * 10), 10.0);
-    writeZ(in, call, in.FormatNumber(digit));
+    InsertZValue(in, call, digit);
 }
 
 void commandHZF(Interpreter& in, const CommandCall& call) {
@@ -66,7 +67,7 @@ void commandHZF(Interpreter& in, const CommandCall& call) {
     int exponent = 0;
     for (double x = std::fabs(v[0]); x >= 10; x /= 10)
         ++exponent;
-    writeZ(in, call, std::to_string(exponent));
+    InsertZResult(in, call, std::to_string(exponent));
 }
 
 } // namespace

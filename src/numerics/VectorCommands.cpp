@@ -7,6 +7,7 @@
 #include "numerics/VectorTerm.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 #include "script/TextUtil.h"
 
 #include <algorithm>
@@ -60,40 +61,41 @@ void commandVEK(Interpreter& in, const CommandCall& call) {
         in.ReportError();
         return;
     }
-    InsertResultLines(in, call.line, {PointResult(in, 'Z', *v, in.mode3D ? 3 : 2)});
+    InsertResultLines(in, call.line, {PointResultText(in, 'Z', *v, in.mode3D ? 3 : 2)});
 }
 
 void commandVSU(Interpreter& in, const CommandCall& call) {
     withVectors(in, call, 2, VectorCases::PlaneOrSpace, CountCheck::Always,
                 [&](const VectorValues& v) -> Lines {
-                    return {PointResult(in, 'Z', v[0] + v[1], v.dims)};
+                    return {PointResultText(in, 'Z', v[0] + v[1], v.dims)};
                 });
 }
 
 void commandVDI(Interpreter& in, const CommandCall& call) {
     withVectors(in, call, 2, VectorCases::PlaneOrSpace, CountCheck::Always,
                 [&](const VectorValues& v) -> Lines {
-                    return {PointResult(in, 'Z', v[0] - v[1], v.dims)};
+                    return {PointResultText(in, 'Z', v[0] - v[1], v.dims)};
                 });
 }
 
 void commandVSK(Interpreter& in, const CommandCall& call) {
-    withVectors(
-        in, call, 2, VectorCases::PlaneOrSpace, CountCheck::Always,
-        [&](const VectorValues& v) -> Lines { return {NumberResult(in, "z", dot(v[0], v[1]))}; });
+    withVectors(in, call, 2, VectorCases::PlaneOrSpace, CountCheck::Always,
+                [&](const VectorValues& v) -> Lines {
+                    return {VariableResultText(in, "z", dot(v[0], v[1]))};
+                });
 }
 
 void commandVWI(Interpreter& in, const CommandCall& call) {
     withVectors(in, call, 2, VectorCases::PlaneOrSpace, CountCheck::Always,
                 [&](const VectorValues& v) -> Lines {
-                    return {NumberResult(in, "z", angleBetween(v[0], v[1]))};
+                    return {VariableResultText(in, "z", angleBetween(v[0], v[1]))};
                 });
 }
 
 void commandVFL(Interpreter& in, const CommandCall& call) {
     withVectors(in, call, 2, VectorCases::PlaneOrSpace, CountCheck::Always,
                 [&](const VectorValues& v) -> Lines {
-                    return {NumberResult(in, "z", parallelogramArea(v[0], v[1]))};
+                    return {VariableResultText(in, "z", parallelogramArea(v[0], v[1]))};
                 });
 }
 
@@ -103,8 +105,8 @@ void commandVPR(Interpreter& in, const CommandCall& call) {
                     const Vec3 product = cross(v[0], v[1]);
                     std::array<double, 3> reduced{product.x, product.y, product.z};
                     ReduceToIntegers(reduced);
-                    return {PointResult(in, 'Z', product, 3),
-                            PointResult(in, 'P', {reduced[0], reduced[1], reduced[2]}, 3)};
+                    return {PointResultText(in, 'Z', product, 3),
+                            PointResultText(in, 'P', {reduced[0], reduced[1], reduced[2]}, 3)};
                 });
 }
 
@@ -112,33 +114,34 @@ void commandVOL(Interpreter& in, const CommandCall& call) {
     if (!in.mode3D) return;
     withVectors(in, call, 3, VectorCases::SpaceOnly, CountCheck::OutsideScripts,
                 [&](const VectorValues& v) -> Lines {
-                    return {NumberResult(in, "z", dot(cross(v[0], v[1]), v[2]))};
+                    return {VariableResultText(in, "z", dot(cross(v[0], v[1]), v[2]))};
                 });
 }
 
 void commandVLE(Interpreter& in, const CommandCall& call) {
-    withVectors(
-        in, call, 1, VectorCases::PlaneOrSpace, CountCheck::OutsideScripts,
-        [&](const VectorValues& v) -> Lines { return {NumberResult(in, "z", length(v[0]))}; });
+    withVectors(in, call, 1, VectorCases::PlaneOrSpace, CountCheck::OutsideScripts,
+                [&](const VectorValues& v) -> Lines {
+                    return {VariableResultText(in, "z", length(v[0]))};
+                });
 }
 
 void commandVEV(Interpreter& in, const CommandCall& call) {
     withVectors(in, call, 1, VectorCases::PlaneOrSpace, CountCheck::Always,
                 [&](const VectorValues& v) -> Lines {
                     const double l = length(v[0]);
-                    return {PointResult(in, 'Z', l == 0 ? Vec3{} : (1 / l) * v[0], v.dims)};
+                    return {PointResultText(in, 'Z', l == 0 ? Vec3{} : (1 / l) * v[0], v.dims)};
                 });
 }
 
 void commandVNV(Interpreter& in, const CommandCall& call) {
-    withVectors(in, call, 1, VectorCases::PlaneOrSpace, CountCheck::OutsideScripts,
-                [&](const VectorValues& v) -> Lines {
-                    const Vec3& a = v[0];
-                    if (v.dims == 2) return {PointResult(in, 'Z', {a.y, -a.x, 0}, 2)};
-                    return {
-                        PointResult(in, 'P', {a.y, -a.x, 0}, 3),
-                        PointResult(in, 'Q', {a.x * a.z, a.y * a.z, -(a.x * a.x + a.y * a.y)}, 3)};
-                });
+    withVectors(
+        in, call, 1, VectorCases::PlaneOrSpace, CountCheck::OutsideScripts,
+        [&](const VectorValues& v) -> Lines {
+            const Vec3& a = v[0];
+            if (v.dims == 2) return {PointResultText(in, 'Z', {a.y, -a.x, 0}, 2)};
+            return {PointResultText(in, 'P', {a.y, -a.x, 0}, 3),
+                    PointResultText(in, 'Q', {a.x * a.z, a.y * a.z, -(a.x * a.x + a.y * a.y)}, 3)};
+        });
 }
 
 // VNA(P,A,N): the foot of P on the line (plane) through A with normal N.
@@ -150,9 +153,9 @@ void commandVNA(Interpreter& in, const CommandCall& call) {
     if (!require(in, normalLength != 0)) return;
     const Vec3 n = (1 / normalLength) * (*v)[2];
     const double s = dot(n, (*v)[1] - (*v)[0]);
-    InsertResultLines(
-        in, call.line,
-        {PointResult(in, 'Z', (*v)[0] + s * n, v->dims), NumberResult(in, "z", std::fabs(s))});
+    InsertResultLines(in, call.line,
+                      {PointResultText(in, 'Z', (*v)[0] + s * n, v->dims),
+                       VariableResultText(in, "z", std::fabs(s))});
 }
 
 // VFA(A,k): the last item is the factor, a formula after variable substitution.
@@ -165,7 +168,7 @@ void commandVFA(Interpreter& in, const CommandCall& call) {
     if (!v) return;
     const EvalResult factor = in.Evaluate(SubstituteVariables(factorText, in.variables));
     if (!require(in, factor.ok())) return;
-    InsertResultLines(in, call.line, {PointResult(in, 'Z', factor.value * (*v)[0], v->dims)});
+    InsertResultLines(in, call.line, {PointResultText(in, 'Z', factor.value * (*v)[0], v->dims)});
 }
 
 // The class of a coefficient triple by which of a, b, c are zero.
@@ -189,8 +192,7 @@ std::optional<std::vector<double>> readFormulaValues(Interpreter& in, const Comm
 void commandEET(Interpreter& in, const CommandCall& call) {
     const auto v = readFormulaValues(in, call, 4);
     if (!v) return;
-    InsertResultLines(in, call.line,
-                      {"z = " + std::to_string(tripleClass((*v)[0], (*v)[1], (*v)[2]))});
+    InsertZResult(in, call, std::to_string(tripleClass((*v)[0], (*v)[1], (*v)[2])));
 }
 
 // GET: how two equations relate by the classes of their coefficient triples.
@@ -200,7 +202,7 @@ void commandGET(Interpreter& in, const CommandCall& call) {
     const int g = tripleClass((*v)[0], (*v)[1], (*v)[2]);
     const int h = tripleClass((*v)[4], (*v)[5], (*v)[6]);
     const int relation = g != h || g == 7 ? 7 : (g >= 1 && g <= 3 ? g : 0);
-    InsertResultLines(in, call.line, {"z = " + std::to_string(relation)});
+    InsertZResult(in, call, std::to_string(relation));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "numerics/VectorSupport.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
+#include "script/ResultLines.h"
 
 #include <array>
 #include <span>
@@ -42,8 +43,9 @@ struct Plane {
 std::vector<std::string> planeLines(const Interpreter& in, const Plane& plane, bool blank,
                                     char normalName, const std::string& constantName) {
     const std::string lead = blank ? " " : "";
-    return {lead + EquationText(in, plane.numbers), PointResult(in, normalName, plane.normal(), 3),
-            " " + NumberResult(in, constantName, plane.constant())};
+    return {lead + EquationText(in, plane.numbers),
+            PointResultText(in, normalName, plane.normal(), 3),
+            " " + VariableResultText(in, constantName, plane.constant())};
 }
 
 void setFuntex(Interpreter& in, std::string& funtex, const std::string& equation) {
@@ -94,8 +96,8 @@ void commandVNG(Interpreter& in, const CommandCall& call) {
     } else {
         std::array<double, 3> line{n.x, n.y, dot(n, a)};
         ReduceToIntegers(line);
-        lines = {EquationText(in, line), PointResult(in, 'Z', {line[0], line[1], 0}, 2),
-                 " " + NumberResult(in, "z", line[2])};
+        lines = {EquationText(in, line), PointResultText(in, 'Z', {line[0], line[1], 0}, 2),
+                 " " + VariableResultText(in, "z", line[2])};
     }
     InsertResultLines(in, call.line, lines);
     setFuntex(in, in.script.funtex1, lines[0]);

@@ -28,26 +28,4 @@ std::optional<VectorValues> ReadVectors(Interpreter& in, const std::vector<std::
     return result;
 }
 
-std::string VectorText(const Interpreter& in, const Vec3& v, int dims) {
-    std::string text = "(";
-    for (int c = 0; c < dims; ++c) {
-        if (c > 0) text += ',';
-        text += in.FormatNumber(v[c]);
-    }
-    return text + ')';
-}
-
-std::string PointResult(const Interpreter& in, char name, const Vec3& v, int dims) {
-    return std::string("= ") + name + VectorText(in, v, dims);
-}
-
-std::string NumberResult(const Interpreter& in, const std::string& name, double value) {
-    return name + " = " + in.FormatNumber(value);
-}
-
-void InsertResultLines(Interpreter& in, int commandLine, const std::vector<std::string>& lines) {
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        in.InsertResultLine(commandLine, static_cast<int>(k) + 1, lines[k]);
-}
-
 } // namespace quandril

@@ -8,7 +8,6 @@
 namespace quandril {
 
 class Interpreter;
-struct CommandCall;
 
 // Which cases a vector command knows.
 enum class VectorCases { PlaneOrSpace, SpaceOnly };
@@ -33,16 +32,5 @@ struct VectorValues {
 // when the count fits no case under the check.
 std::optional<VectorValues> ReadVectors(Interpreter& in, const std::vector<std::string>& items,
                                         int count, VectorCases cases, CountCheck check);
-
-// "(x,y)" or "(x,y,z)", every number by FormatNumber.
-std::string VectorText(const Interpreter& in, const Vec3& v, int dims);
-// "= Z(x,y)" and the like.
-std::string PointResult(const Interpreter& in, char name, const Vec3& v, int dims);
-// "z = 5.00" and the like.
-std::string NumberResult(const Interpreter& in, const std::string& name, double value);
-
-// Inserts the lines below the command line in order. Callers format every
-// line first, so a floating-point fault leaves the text untouched.
-void InsertResultLines(Interpreter& in, int commandLine, const std::vector<std::string>& lines);
 
 } // namespace quandril
