@@ -1,5 +1,6 @@
 #include "graphics/PlotCommands.h"
 
+#include "graphics/GeometrySupport.h"
 #include "graphics/GraphPlotter.h"
 #include "graphics/GraphicsWindow.h"
 #include "numerics/Calculus.h"
@@ -16,9 +17,6 @@
 namespace quandril {
 
 namespace {
-
-// What the slope and intercept lines say for a vertical tangent.
-const std::string VerticalValue = "10000000000";
 
 // FUN(F) and FUN(F,a,b); FNA likewise for F'.
 void plotCommand(Interpreter& in, const CommandCall& call, bool derivative) {
@@ -122,30 +120,30 @@ void commandBEW(Interpreter& in, const CommandCall& call) {
     PlotMovedGraph(in, FormulaArgument(in, ItemAt(items, 3)), v[0], v[1], v[2]);
 }
 
-// The result lines of a tangent through t, the tangent plotted, T stored and marked.
-void writeTangent(Interpreter& in, int line, PlanePoint t, double k, double d) {
-    const std::string slope = in.FormatNumber(k);
-    const std::string intercept = in.FormatNumber(d);
-    InsertResultLines(in, line,
-                      {"y = " + slope + " * x + " + intercept, PointResultText(in, 'T', t.x, t.y),
-                       "k = " + slope, "d = " + intercept});
-    PlotGraph(in, slope + " * x + " + intercept);
+// Writes the tangent's result lines with the touching point T as the second one.
+void writeTangentLines(Interpreter& in, int line, PlanePoint t, std::vector<std::string> lines) {
+    lines.insert(lines.begin() + 1, PointResultText(in, 'T', t.x, t.y));
+    InsertResultLines(in, line, lines);
+}
+
+// T stored and marked.
+void storeTouchingPoint(Interpreter& in, PlanePoint t) {
     in.points.plane('T') = t;
     MarkPlanePoint(in, 'T');
 }
 
+// The result lines of a tangent through t, the tangent plotted, T stored and marked.
+void writeTangent(Interpreter& in, int line, PlanePoint t, double k, double d) {
+    const LineTexts tangent = FormatLine(in, k, d);
+    writeTangentLines(in, line, t, tangent.resultLines());
+    PlotGraph(in, tangent.rightSide());
+    storeTouchingPoint(in, t);
+}
+
 void writeVerticalTangent(Interpreter& in, int line, PlanePoint t) {
-    InsertResultLines(in, line,
-                      {"x = " + in.FormatNumber(t.x), PointResultText(in, 'T', t.x, t.y),
-                       "k = " + VerticalValue, "d = " + VerticalValue});
-    in.points.plane('T') = t;
-    MarkPlanePoint(in, 'T');
-    const double b = in.drawing.halfWidth;
-    const PixelPoint bottom = WorldToPixel(in, t.x, -b);
-    const PixelPoint top = WorldToPixel(in, t.x, b);
-    RestorePen(in);
-    in.canvas.moveTo(bottom.x, bottom.y);
-    in.canvas.lineTo(top.x, top.y);
+    writeTangentLines(in, line, t, VerticalLineResults(in, t.x));
+    storeTouchingPoint(in, t);
+    DrawVerticalLine(in, t.x);
 }
 
 // TKP(F,a): the tangent at (a, F(a)).
