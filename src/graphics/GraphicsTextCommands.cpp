@@ -25,10 +25,10 @@ constexpr int TextLineCount = 25;
 constexpr long long MaxFontStep = 1000;
 
 // "funtex1" or "funtex2" in any case stands for "y = " and that formula.
-bool replaceFuntex(const Interpreter& in, std::string& textLine) {
-    const std::string name = text::lower(text::trim(textLine));
-    if (name != "funtex1" && name != "funtex2") return false;
-    textLine = "y = " + (name == "funtex1" ? in.script.funtex1 : in.script.funtex2);
+bool replaceFuntex(Interpreter& in, std::string& textLine) {
+    const std::string* named = textVariableNamed(in, text::trim(textLine));
+    if (!named) return false;
+    textLine = "y = " + *named;
     return true;
 }
 

@@ -49,8 +49,9 @@ std::optional<double> readSingleNumber(Interpreter& in, const std::string& args)
 }
 
 std::string* textVariableNamed(Interpreter& in, const std::string& name) {
-    if (name == "FUNTEX1") return &in.script.funtex1;
-    if (name == "FUNTEX2") return &in.script.funtex2;
+    const std::string upperName = text::upper(name);
+    if (upperName == "FUNTEX1") return &in.script.funtex1;
+    if (upperName == "FUNTEX2") return &in.script.funtex2;
     return nullptr;
 }
 

@@ -25,7 +25,7 @@ bool requireOutsideScripts(Interpreter& in, bool passed);
 // The whole argument text after variable substitution, read as one plain number.
 std::optional<double> readSingleNumber(Interpreter& in, const std::string& args);
 
-// funtex1 or funtex2 when the text is exactly that name (upper case), else null.
+// funtex1 or funtex2 when the text is exactly that name (any case), else null.
 std::string* textVariableNamed(Interpreter& in, const std::string& name);
 
 } // namespace quandril

@@ -1,15 +1,15 @@
 #include "numerics/FunctionArguments.h"
 
+#include "numerics/CommandSupport.h"
 #include "script/Interpreter.h"
-#include "script/TextUtil.h"
 
 namespace quandril {
 
-std::string FormulaArgument(const Interpreter& in, const std::string& item, Funtex allowed) {
-    const std::string name = text::upper(item);
-    if (name == "FUNTEX1" && allowed != Funtex::OnlySecond) return in.script.funtex1;
-    if (name == "FUNTEX2" && allowed != Funtex::OnlyFirst) return in.script.funtex2;
-    return item;
+std::string FormulaArgument(Interpreter& in, const std::string& item, Funtex allowed) {
+    const std::string* named = textVariableNamed(in, item);
+    const bool refused = (allowed == Funtex::OnlyFirst && named == &in.script.funtex2) ||
+                         (allowed == Funtex::OnlySecond && named == &in.script.funtex1);
+    return named && !refused ? *named : item;
 }
 
 std::string ItemAt(const std::vector<std::string>& items, std::size_t i) {

@@ -13,7 +13,7 @@ enum class Funtex { Both, OnlyFirst, OnlySecond };
 
 // The formula an argument item stands for: the item itself, or the formula
 // held in funtex1 / funtex2 when the item is exactly that name (any case).
-std::string FormulaArgument(const Interpreter& in, const std::string& item,
+std::string FormulaArgument(Interpreter& in, const std::string& item,
                             Funtex allowed = Funtex::Both);
 
 // The item at index i, or an empty text when a script gave fewer items.
