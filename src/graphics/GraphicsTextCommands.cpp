@@ -156,24 +156,20 @@ char pointLetter(const std::vector<std::string>& items, std::size_t i) {
     return i < items.size() && !items[i].empty() ? items[i][0] : '\0';
 }
 
-std::string itemText(const std::vector<std::string>& items, std::size_t i) {
-    return i < items.size() ? text::lower(items[i]) : std::string();
-}
-
 // LIB(A,B,Text): the text at the midpoint of AB in the pen colour.
 void commandLIB(Interpreter& in, const CommandCall& call) {
     const auto items = SplitItems(call.args);
     const PlanePoint a = in.points.plane(pointLetter(items, 0));
     const PlanePoint b = in.points.plane(pointLetter(items, 1));
     const PixelPoint p = WorldToPixel(in, (a.x + b.x) / 2, (a.y + b.y) / 2);
-    WriteGraphicsText(in, p.x, p.y, itemText(items, 2), in.drawing.penColour);
+    WriteGraphicsText(in, p.x, p.y, text::lower(ItemAt(items, 2)), in.drawing.penColour);
 }
 
 // WIB(A,B,C,r,Text): a Greek label inside the angle ABC, r from the vertex,
 // at the fourth corner of the rhombus on B and the two points at distance r.
 void commandWIB(Interpreter& in, const CommandCall& call) {
     const auto items = SplitItems(call.args);
-    const ValueList distance = ReadNumbers(items.size() > 3 ? items[3] : "", in.variables);
+    const ValueList distance = ReadNumbers(ItemAt(items, 3), in.variables);
     const double r = std::fabs(distance[0]);
     if (!requireOutsideScripts(in, r != 0)) return;
     const PlanePoint a = in.points.plane(pointLetter(items, 0));
@@ -189,7 +185,7 @@ void commandWIB(Interpreter& in, const CommandCall& call) {
     const std::string savedName = f.name;
     f.name = "Symbol";
     in.canvas.setFont(f);
-    WriteGraphicsText(in, p.x - 5, p.y - 10, itemText(items, 4), in.drawing.pointColour);
+    WriteGraphicsText(in, p.x - 5, p.y - 10, text::lower(ItemAt(items, 4)), in.drawing.pointColour);
     f = in.canvas.font();
     f.name = savedName;
     in.canvas.setFont(f);

@@ -3,7 +3,6 @@
 #include "graphics/GraphPlotter.h"
 #include "graphics/GraphicsWindow.h"
 #include "numerics/CommandSupport.h"
-#include "numerics/FunctionArguments.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"

@@ -12,10 +12,6 @@ std::string FormulaArgument(Interpreter& in, const std::string& item, Funtex all
     return named && !refused ? *named : item;
 }
 
-std::string ItemAt(const std::vector<std::string>& items, std::size_t i) {
-    return i < items.size() ? items[i] : std::string();
-}
-
 ValueList NumberItems(const Interpreter& in, const std::vector<std::string>& items,
                       std::size_t first, std::size_t last) {
     if (last > items.size() || first >= last) return {};

@@ -16,9 +16,6 @@ enum class Funtex { Both, OnlyFirst, OnlySecond };
 std::string FormulaArgument(Interpreter& in, const std::string& item,
                             Funtex allowed = Funtex::Both);
 
-// The item at index i, or an empty text when a script gave fewer items.
-std::string ItemAt(const std::vector<std::string>& items, std::size_t i);
-
 // The items first .. last-1 read as numbers (count 0 if one is not a number
 // or an item is missing).
 ValueList NumberItems(const Interpreter& in, const std::vector<std::string>& items,

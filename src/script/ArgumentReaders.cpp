@@ -31,6 +31,10 @@ std::vector<std::string> SplitItems(std::string_view text) {
     return items;
 }
 
+std::string ItemAt(const std::vector<std::string>& items, std::size_t i) {
+    return i < items.size() ? items[i] : std::string();
+}
+
 std::string SubstituteVariables(std::string_view text, const VariableStore& variables) {
     std::string out;
     out.reserve(text.size() * 2);

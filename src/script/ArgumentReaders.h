@@ -31,6 +31,8 @@ int CountItems(std::string_view text);
 // Cuts at every "," after appending one when the text does not end with it;
 // items are trimmed, commas inside parentheses split too. At most MaxItems.
 std::vector<std::string> SplitItems(std::string_view text);
+// The item at index i, or an empty text when a script gave fewer items.
+std::string ItemAt(const std::vector<std::string>& items, std::size_t i);
 // Every letter replaced by the CompactNumber of its variable, A to Z.
 std::string SubstituteVariables(std::string_view text, const VariableStore& variables);
 // Plain numbers after variable substitution; count 0 if any item is not one.
