@@ -10,9 +10,12 @@
 namespace quandril {
 namespace {
 
+// The loop, followed by range(0) further lines of text after "end.": the
+// cost of a line must not grow with the length of the text.
 void ScriptLoop(benchmark::State& state) {
-    const std::vector<std::string> script = {
+    std::vector<std::string> script = {
         "begin", "n = 0", "_loop", "n = n+1", "ifls(n,100000,loop)", "end."};
+    for (int i = 0; i < state.range(0); ++i) script.push_back("// Seite " + std::to_string(i));
     // begin, n = 0, _loop and end. once; each round the counter line and the
     // comparison (whose jump executes the label line within the same step).
     constexpr long long LinesPerRun = 4 + 2 * 100000;
@@ -30,7 +33,7 @@ void ScriptLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * LinesPerRun);
 }
 
-BENCHMARK(ScriptLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScriptLoop)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Memory of a 100,000-line text in the batch runner's buffer: the line table
 // plus the heap blocks of lines too long for the string's inline storage.

@@ -38,7 +38,7 @@ void setUpCoordinates(Interpreter& in, const CommandCall& call, bool clear) {
     st.savedBold = in.canvas.font().bold;
     if (clear) ClearPicture(in);
     DrawCoordinateSystem(in, mode);
-    if (clear && st.pageBackLabel) DrawPageBackLabel(in);
+    if (clear && in.PageBackLabel()) DrawPageBackLabel(in);
     Font f = in.canvas.font();
     f.bold = st.savedBold;
     f.colour = st.pointColour;
@@ -63,7 +63,7 @@ void clearWithBorder(Interpreter& in) {
     c.setBrush(true, colours::White);
     c.rectangle(0, 0, in.drawing.pixelSize, in.drawing.pixelSize);
     c.setBrush(false);
-    if (in.drawing.pageBackLabel) DrawPageBackLabel(in);
+    if (in.PageBackLabel()) DrawPageBackLabel(in);
     SetFontBold(in, in.drawing.savedBold);
     RestorePen(in);
     in.host.processEvents();

@@ -122,7 +122,7 @@ void statementPause(ScriptRun& run, const std::string& arg, int) {
         in.script.abortFlag = true;
         return;
     }
-    if (keys.f2 && in.drawing.pageBackLabel) pageBack(run);
+    if (keys.f2 && in.PageBackLabel()) pageBack(run);
 }
 
 void statementSelect(ScriptRun& run, const std::string& arg, int) {

@@ -70,6 +70,12 @@ public:
     void DispatchCommand(const std::string& name, const std::string& args,
                          const std::string& rawArgs, int line);
 
+    // Whether the text holds a page marker "PAG(0)". A running script sees the
+    // text as it is now; outside a run the value of the last run stands.
+    // Asked where it is used rather than before every line, so long texts
+    // do not make every line cost a scan of the whole text.
+    bool PageBackLabel();
+
     // The status label text "Spalte/Zeile: c / l".
     std::string ShowCaretPosition() const;
 

@@ -93,6 +93,7 @@ std::string statementArgument(const std::string& line) {
 void startRun(Interpreter& in, ScriptRun& run) {
     auto& state = in.script;
     state.pageTable = buildPageTable(in.text);
+    in.drawing.pageBackLabel = !state.pageTable.empty();
     state.abortFlag = false;
     state.emptyAnswerFlag = false;
     in.errorFlag = false;
@@ -136,6 +137,11 @@ void ScriptRun::cancel() {
     in.script.abortFlag = true;
 }
 
+bool Interpreter::PageBackLabel() {
+    if (scriptRunning) drawing.pageBackLabel = textHasPageMarker(text);
+    return drawing.pageBackLabel;
+}
+
 void Interpreter::RunScript() {
     ScriptRun run(*this);
     startRun(*this, run);
@@ -145,7 +151,6 @@ void Interpreter::RunScript() {
             break;
         }
         ++run.steps;
-        drawing.pageBackLabel = textHasPageMarker(text);
         const std::string line = text::trim(text.line(run.line));
         if (text::lower(line) == "end.") {
             run.finish(run.line);
