@@ -3,21 +3,15 @@
 #include <gtest/gtest.h>
 
 using namespace quandril;
+using quandril::test::Error;
+using quandril::test::executeInScript;
 using quandril::test::expectCases;
 using quandril::test::Session;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string Error = " Auswertungsfehler ! ";
 const std::string Aborted = "Prozess abgebrochen !";
-
-// Executes line 0 as a running script does.
-const Lines& executeInScript(Session& s) {
-    s.in.scriptRunning = true;
-    s.in.ExecuteLine(0, s.text.line(0));
-    return s.text.lines();
-}
 
 } // namespace
 

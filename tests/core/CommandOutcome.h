@@ -8,6 +8,17 @@
 
 namespace quandril::test {
 
+// The message of an evaluation error.
+inline const std::string Error = " Auswertungsfehler ! ";
+
+// Result lines as they stand below the command, indent included.
+inline std::vector<std::string> results(const std::vector<std::string>& texts) {
+    std::vector<std::string> out;
+    for (const auto& t : texts)
+        out.push_back("    " + t);
+    return out;
+}
+
 // One command case: lines executed first with F1 (assignments, points), the
 // command line, and what it leaves behind.
 struct CommandCase {

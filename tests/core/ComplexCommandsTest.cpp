@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 using namespace quandril;
+using quandril::test::Error;
 using quandril::test::expectCases;
 using quandril::test::Session;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string Error = " Auswertungsfehler ! ";
 const Lines Points = {"A(3,4)", "B(1,2)", "D(-4,0)", "O(0,0)", "n = 2"};
 
 } // namespace

@@ -10,14 +10,11 @@
 
 using namespace quandril;
 using quandril::test::CommandCase;
+using quandril::test::has;
 using quandril::test::Session;
 using Calls = std::vector<std::string>;
 
 namespace {
-
-bool has(const Calls& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
 
 // The call `second` directly after the call `first`.
 bool followedBy(const Calls& calls, const std::string& first, const std::string& second) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 using namespace quandril;
+using quandril::test::Error;
 using quandril::test::expectCases;
 
 namespace {
-const std::string Error = " Auswertungsfehler ! ";
 const std::string Singular = "    =  System nicht eindeutig lösbar !";
 } // namespace
 

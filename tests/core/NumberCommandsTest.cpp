@@ -6,22 +6,11 @@
 
 using namespace quandril;
 using quandril::test::CommandCase;
+using quandril::test::Error;
+using quandril::test::executeInScript;
 using quandril::test::expectCases;
 using quandril::test::Session;
 using Lines = std::vector<std::string>;
-
-namespace {
-
-const std::string Error = " Auswertungsfehler ! ";
-
-// Executes line 0 as a running script does.
-const Lines& executeInScript(Session& s) {
-    s.in.scriptRunning = true;
-    s.in.ExecuteLine(0, s.text.line(0));
-    return s.text.lines();
-}
-
-} // namespace
 
 TEST(NumberCommands, RoundAndCutNumbers) {
     expectCases({}, {

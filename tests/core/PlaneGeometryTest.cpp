@@ -7,36 +7,17 @@
 
 using namespace quandril;
 using quandril::test::CommandCase;
+using quandril::test::drawingOf;
+using quandril::test::Error;
 using quandril::test::expectCases;
+using quandril::test::has;
+using quandril::test::results;
 using quandril::test::Session;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-const std::string Error = " Auswertungsfehler ! ";
 const std::string Vertical = "10000000000";
-
-// Result lines as they stand below the command, indent included.
-Lines results(const Lines& texts) {
-    Lines out;
-    for (const auto& t : texts)
-        out.push_back("    " + t);
-    return out;
-}
-
-bool has(const Lines& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-// The canvas calls of the last line, executed with F1 after the others.
-Lines drawingOf(const Lines& lines) {
-    Session s(lines);
-    for (int i = 0; i + 1 < static_cast<int>(lines.size()); ++i)
-        s.f1(i);
-    s.canvas.clear();
-    s.f1(static_cast<int>(lines.size()) - 1);
-    return s.canvas.calls;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "script/Interpreter.h"
 #include "script/TextBuffer.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -115,5 +116,27 @@ struct Session {
         return text.lines();
     }
 };
+
+// Executes line 0 as a running script does and returns the text afterwards.
+inline const std::vector<std::string>& executeInScript(Session& s) {
+    s.in.scriptRunning = true;
+    s.in.ExecuteLine(0, s.text.line(0));
+    return s.text.lines();
+}
+
+// The canvas calls of the last line, executed with F1 after the others.
+inline std::vector<std::string> drawingOf(const std::vector<std::string>& lines) {
+    Session s(lines);
+    for (int i = 0; i + 1 < static_cast<int>(lines.size()); ++i)
+        s.f1(i);
+    s.canvas.clear();
+    s.f1(static_cast<int>(lines.size()) - 1);
+    return s.canvas.calls;
+}
+
+// Whether the recorded canvas calls hold this one.
+inline bool has(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
 
 } // namespace quandril::test

@@ -6,6 +6,7 @@
 #include <array>
 
 using namespace quandril;
+using quandril::test::Error;
 using quandril::test::Session;
 using Lines = std::vector<std::string>;
 
@@ -31,7 +32,6 @@ void expectCases(const std::vector<CommandCase>& cases) {
     }
 }
 
-const std::string Error = " Auswertungsfehler ! ";
 const Lines Plane = {"A(3,4)", "B(1,2)"};
 
 } // namespace
