@@ -75,6 +75,14 @@ void QtHost::setWaitCursor(bool on) {
 
 bool QtHost::graphicsVisible() { return isGraphicsVisible ? isGraphicsVisible() : false; }
 
+void QtHost::printPicture(const std::string& caption) {
+    if (onPrintPicture) onPrintPicture(caption);
+}
+
+void QtHost::savePicture() {
+    if (onSavePicture) onSavePicture();
+}
+
 void QtHost::showGraphics() {
     if (onShowGraphics) onShowGraphics();
 }

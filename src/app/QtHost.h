@@ -28,11 +28,15 @@ public:
     void setWaitCursor(bool on) override;
     bool graphicsVisible() override;
     void showGraphics() override;
+    void printPicture(const std::string& caption) override;
+    void savePicture() override;
 
     std::function<bool()> isGraphicsVisible;
     // Shows the current picture; called whenever the window may repaint.
     std::function<void()> onRefresh;
     std::function<void()> onShowGraphics;
+    std::function<void(const std::string&)> onPrintPicture;
+    std::function<void()> onSavePicture;
 
 private:
     QWidget* parent_;

@@ -2,11 +2,18 @@
 
 #include "app/DocumentTextBuffer.h"
 #include "app/QtHost.h"
+#include "raster/JpegCodec.h"
 #include "raster/RasterCanvas.h"
 #include "script/Encoding.h"
 #include "script/Interpreter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,6 +52,8 @@ TForm2::TForm2() {
     host_ = std::make_unique<QtHost>(this);
     host_->isGraphicsVisible = [this] { return Panel3->isVisible(); };
     host_->onRefresh = [this] { refreshGraphics(); };
+    host_->onSavePicture = [this] { savePicture(); };
+    host_->onPrintPicture = [this](const std::string& caption) { printPictureFromPause(caption); };
     host_->onShowGraphics = [this] {
         Panel3->show();
         Panel3->raise();
@@ -96,6 +105,45 @@ void TForm2::runScript() {
 
 void TForm2::refreshGraphics() {
     Image1->setPixmap(QPixmap::fromImage(canvas_->image()));
+}
+
+// Saves the picture as JPEG with quality 100 under a name proposed from the
+// picture number, which counts on only after a successful save.
+void TForm2::savePicture() {
+    int& number = interpreter_->drawing.pictureNumber;
+    const QString proposal = QDir::current().filePath("pic" + QString::number(number) + ".jpg");
+    QString path = QFileDialog::getSaveFileName(this, "Grafik speichern", proposal, "JPG-Dateien (*.jpg)");
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += ".jpg";
+    std::string error;
+    if (!SaveJpegFile(canvas_->snapshot(), path.toStdString(), error)) {
+        QMessageBox::critical(this, "Problem", "Daten-Fehler");
+        return;
+    }
+    ++number;
+}
+
+// A picture printed from a pause: at (500, 500) printer units, 0.6 of the
+// page wide, with the caption "Grafik N" below it.
+void TForm2::printPictureFromPause(const std::string& caption) {
+    QPrinter printer;
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QImage& picture = canvas_->image();
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double ratio = static_cast<double>(picture.height()) / picture.width();
+    double width = 0.6 * page.width();
+    double height = width * ratio;
+    if (height > page.height()) {
+        height = 0.6 * page.height();
+        width = height / ratio;
+    }
+    painter.drawImage(QRectF(500, 500, width, height), picture);
+    QFont font("Liberation Sans", 14);
+    painter.setFont(font);
+    painter.drawText(QPointF(500, 500 + height + 150 + QFontMetrics(font, &printer).ascent()),
+                     QString::fromStdString(caption));
+    painter.end();
 }
 
 } // namespace quandril

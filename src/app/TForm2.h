@@ -28,6 +28,8 @@ private:
     void executeCaretLine();
     void runScript();
     void refreshGraphics();
+    void savePicture();
+    void printPictureFromPause(const std::string& caption);
 
     QPlainTextEdit* RichEdit1;
     QFrame* Panel3;
