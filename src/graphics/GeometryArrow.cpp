@@ -29,13 +29,6 @@ int arrowWidth(double width) {
     return w > 100 ? 100 : static_cast<int>(w);
 }
 
-void drawLine(Interpreter& in, const Vec3& from, const Vec3& to) {
-    const PixelPoint a = PixelOf(in, from);
-    const PixelPoint b = PixelOf(in, to);
-    in.canvas.moveTo(a.x, a.y);
-    in.canvas.lineTo(b.x, b.y);
-}
-
 // PFL(A,B,d,f): an arrow from A to B in a pen that inverts what it covers, so
 // the same arrow drawn again takes itself away.
 void commandPFL(Interpreter& in, const CommandCall& call) {
@@ -53,9 +46,9 @@ void commandPFL(Interpreter& in, const CommandCall& call) {
     pen.width = arrowWidth((*v)[4]);
     pen.mode = PenMode::NotXor;
     in.canvas.setPen(pen);
-    drawLine(in, a, b);
-    drawLine(in, {base.x - e.y, base.y + e.x, 0.0}, b);
-    drawLine(in, {base.x + e.y, base.y - e.x, 0.0}, b);
+    DrawLine(in, a, b);
+    DrawLine(in, {base.x - e.y, base.y + e.x, 0.0}, b);
+    DrawLine(in, {base.x + e.y, base.y - e.x, 0.0}, b);
     pen.colour = saved.colour;
     pen.width = saved.width;
     pen.mode = PenMode::Copy;

@@ -46,12 +46,13 @@ PixelPoint PixelOf(const Interpreter& in, const Vec3& p) {
     return WorldToPixel(in, p.x, p.y);
 }
 
+void DrawLine(Interpreter& in, const Vec3& from, const Vec3& to) {
+    DrawWorldLine(in, {from.x, from.y}, {to.x, to.y});
+}
+
 void DrawSegment(Interpreter& in, const Vec3& from, const Vec3& to) {
-    const PixelPoint a = PixelOf(in, from);
-    const PixelPoint b = PixelOf(in, to);
     RestorePen(in);
-    in.canvas.moveTo(a.x, a.y);
-    in.canvas.lineTo(b.x, b.y);
+    DrawLine(in, from, to);
 }
 
 void DrawVerticalLine(Interpreter& in, double x) {

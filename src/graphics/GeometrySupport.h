@@ -49,8 +49,10 @@ LineTexts FormatLine(const Interpreter& in, double k, double d);
 std::vector<std::string> VerticalLineResults(const Interpreter& in, double x,
                                              const std::string& variable = "x");
 
-// Drawing in world coordinates with the current pen.
+// Drawing in world coordinates: DrawLine in the pen on the canvas,
+// DrawSegment after putting the drawing state's pen back.
 PixelPoint PixelOf(const Interpreter& in, const Vec3& p);
+void DrawLine(Interpreter& in, const Vec3& from, const Vec3& to);
 void DrawSegment(Interpreter& in, const Vec3& from, const Vec3& to);
 // The vertical line at x from the bottom to the top of the window.
 void DrawVerticalLine(Interpreter& in, double x);

@@ -27,6 +27,13 @@ WorldPoint PixelToWorld(const Interpreter& in, int px, int py) {
     return {(2 * b * px - b * s) / s, (-2 * b * py + b * s) / s};
 }
 
+void DrawWorldLine(Interpreter& in, WorldPoint from, WorldPoint to) {
+    const PixelPoint a = WorldToPixel(in, from.x, from.y);
+    const PixelPoint b = WorldToPixel(in, to.x, to.y);
+    in.canvas.moveTo(a.x, a.y);
+    in.canvas.lineTo(b.x, b.y);
+}
+
 Pen CurrentPen(const DrawingState& st) {
     return Pen{st.penWidth, st.penColour, st.penVisible ? PenStyle::Solid : PenStyle::Invisible,
                PenMode::Copy};

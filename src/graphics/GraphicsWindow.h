@@ -16,6 +16,8 @@ struct WorldPoint {
 // Mapping of the world square [-b,b] x [-b,b] onto the S x S picture, y up.
 PixelPoint WorldToPixel(const Interpreter& in, double x, double y);
 WorldPoint PixelToWorld(const Interpreter& in, int px, int py);
+// The line between two world points in the canvas pen, both end pixels drawn.
+void DrawWorldLine(Interpreter& in, WorldPoint from, WorldPoint to);
 
 // The pen of the drawing state: PenWidth, PenColour, invisible after PEN(d,-1).
 Pen CurrentPen(const DrawingState& st);

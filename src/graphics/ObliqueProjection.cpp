@@ -39,12 +39,8 @@ void drawProjectionAxes(Interpreter& in, double angle) {
 
     const double b = st.halfWidth;
     RestorePen(in);
-    const PixelPoint left = WorldToPixel(in, -b, 0), right = WorldToPixel(in, b, 0);
-    const PixelPoint top = WorldToPixel(in, 0, b), bottom = WorldToPixel(in, 0, -b);
-    in.canvas.moveTo(left.x, left.y);
-    in.canvas.lineTo(right.x, right.y);
-    in.canvas.moveTo(top.x, top.y);
-    in.canvas.lineTo(bottom.x, bottom.y);
+    DrawWorldLine(in, {-b, 0}, {b, 0});
+    DrawWorldLine(in, {0, b}, {0, -b});
 
     const PixelPoint label = WorldToPixel(in, -b, -b * std::tan(radians(angle)));
     const TextExtent a = in.canvas.textExtent("A");

@@ -58,10 +58,7 @@ void drawWholeLine(Interpreter& in, WorldPoint p, WorldPoint q) {
         from = {p.x + (-b - p.y) * slope, -b};
         to = {p.x + (b - p.y) * slope, b};
     }
-    const PixelPoint a = WorldToPixel(in, from.x, from.y);
-    const PixelPoint c = WorldToPixel(in, to.x, to.y);
-    in.canvas.moveTo(a.x, a.y);
-    in.canvas.lineTo(c.x, c.y);
+    DrawWorldLine(in, from, to);
 }
 
 // FNT(F,n): |n| tangent pieces from the left edge on, segments for n > 0 and
@@ -96,10 +93,7 @@ void commandFNT(Interpreter& in, const CommandCall& call) {
         if (n < 0) {
             drawWholeLine(in, p, q);
         } else if (i == 0 || std::fabs(q.y) < 2 * b) {
-            const PixelPoint a = WorldToPixel(in, p.x, p.y);
-            const PixelPoint c = WorldToPixel(in, q.x, q.y);
-            in.canvas.moveTo(a.x, a.y);
-            in.canvas.lineTo(c.x, c.y);
+            DrawWorldLine(in, p, q);
         }
     }
 }
