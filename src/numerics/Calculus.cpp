@@ -115,7 +115,7 @@ SearchResult BisectTangent(Host& host, const Integrand& miss, double lo, double 
 
 void ShowSearchAborted(Host& host) {
     host.processEvents();
-    host.showMessage("Prozess abgebrochen !");
+    host.showMessage(AbortedMessage);
 }
 
 } // namespace quandril

@@ -25,7 +25,7 @@ AbortPoll escPoll(Interpreter& in) {
 
 void reportAbort(Interpreter& in) {
     in.errorFlag = true;
-    in.host.showMessage("Prozess abgebrochen !");
+    in.host.showMessage(AbortedMessage);
 }
 
 // Two numbers, required outside scripts.

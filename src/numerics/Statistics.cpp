@@ -1,5 +1,6 @@
 #include "numerics/Statistics.h"
 
+#include "script/Host.h"
 #include "script/NumberFormat.h"
 #include "script/TextUtil.h"
 
@@ -10,7 +11,6 @@ namespace quandril {
 namespace {
 
 const std::string NoNumbersMessage = "Kein Zahlenbereich markiert ! ";
-const std::string FaultMessage = " Auswertungsfehler ! ";
 const std::string Rule(60, '-');
 
 // The numbers of one selected line; none unless every comma-separated piece is one.
@@ -66,7 +66,7 @@ StatisticsReport MarkedNumberStatistics(std::string_view selection) {
                 {}};
     } catch (const FloatingPointFault&) {
         // Sums of numbers near the largest double overflow.
-        return {{}, FaultMessage};
+        return {{}, EvaluationErrorMessage};
     }
 }
 

@@ -7,6 +7,10 @@
 
 namespace quandril {
 
+// Messages that several commands show.
+inline const std::string EvaluationErrorMessage = " Auswertungsfehler ! ";
+inline const std::string AbortedMessage = "Prozess abgebrochen !";
+
 // Keys that a running script polls as held-down states.
 enum class HeldKey { Esc, F2, F5, F7 };
 

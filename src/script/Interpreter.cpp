@@ -52,7 +52,7 @@ void Interpreter::ReportError() {
     if (scriptRunning)
         errorFlag = true;
     else
-        host.showMessage(" Auswertungsfehler ! ");
+        host.showMessage(EvaluationErrorMessage);
 }
 
 void Interpreter::InsertResultLine(int commandLine, int k, const std::string& resultText) {
