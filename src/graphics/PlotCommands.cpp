@@ -158,10 +158,7 @@ void commandTKP(Interpreter& in, const CommandCall& call) {
         writeVerticalTangent(in, call.line, t);
         return;
     }
-    if (in.errorFlag && !in.scriptRunning) {
-        in.ReportError();
-        return;
-    }
+    if (!requireOutsideScripts(in, !in.errorFlag)) return;
     writeTangent(in, call.line, t, k.y, t.y - k.y * a);
 }
 

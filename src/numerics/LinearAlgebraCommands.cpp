@@ -1,5 +1,6 @@
 #include "numerics/LinearAlgebraCommands.h"
 
+#include "numerics/CommandSupport.h"
 #include "numerics/LinearSolver.h"
 #include "numerics/QuadraticSolver.h"
 #include "script/ArgumentReaders.h"
@@ -54,10 +55,7 @@ void solveAndWrite(Interpreter& in, int line, const LinearSystem& system, Lines 
 void commandDET(Interpreter& in, const CommandCall& call) {
     const int n = in.mode3D ? 3 : 2;
     const ValueList v = ReadPointValues(SplitItems(call.args), in.mode3D, in.points);
-    if (v.count() != n * n && !in.scriptRunning) {
-        in.ReportError();
-        return;
-    }
+    if (!requireOutsideScripts(in, v.count() == n * n)) return;
     LinearSystem m(n);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
@@ -71,10 +69,7 @@ void commandDET(Interpreter& in, const CommandCall& call) {
 void commandLGS(Interpreter& in, const CommandCall& call) {
     const int n = in.mode3D ? 3 : 2;
     const ValueList v = ReadPointValues(SplitItems(call.args), in.mode3D, in.points);
-    if (v.count() != n * (n + 1) && !in.scriptRunning) {
-        in.ReportError();
-        return;
-    }
+    if (!requireOutsideScripts(in, v.count() == n * (n + 1))) return;
     solveAndWrite(in, call.line, systemFromColumns(n, v), [&](const LinearSolution& s) {
         const Vec3 z{s.x[0], s.x[1], n == 3 ? s.x[2] : 0.0};
         return std::vector<std::string>{PointResultText(in, 'Z', z, n)};
@@ -90,10 +85,7 @@ void solveFromVariables(Interpreter& in, const CommandCall& call, int n) {
         letters += static_cast<char>('A' + i);
     }
     const ValueList v = ReadNumbers(letters, in.variables);
-    if (v.count() != n * (n + 1) && !in.scriptRunning) {
-        in.ReportError();
-        return;
-    }
+    if (!requireOutsideScripts(in, v.count() == n * (n + 1))) return;
     solveAndWrite(in, call.line, systemFromRows(n, v), [&](const LinearSolution& s) {
         const std::string names = n == 4 ? "wxyz" : std::string("xyz").substr(0, n);
         std::vector<std::string> lines;
@@ -115,10 +107,7 @@ void commandLG4(Interpreter& in, const CommandCall& call) {
 
 void commandQUA(Interpreter& in, const CommandCall& call) {
     const ValueList v = ReadNumbers(call.args, in.variables);
-    if (v.count() != 3 && !in.scriptRunning) {
-        in.ReportError();
-        return;
-    }
+    if (!requireOutsideScripts(in, v.count() == 3)) return;
     const QuadraticSolution s = SolveQuadratic(v[0], v[1], v[2]);
     // a = b = 0 divides by zero: a fault, so nothing is written.
     checkFinite(s.first);

@@ -57,10 +57,7 @@ void commandVEK(Interpreter& in, const CommandCall& call) {
     }
     in.errorFlag = false;
     const auto v = EvaluateVectorTerm(in, term, in.mode3D);
-    if (!v) {
-        in.ReportError();
-        return;
-    }
+    if (!require(in, v.has_value())) return;
     InsertResultLines(in, call.line, {PointResultText(in, 'Z', *v, in.mode3D ? 3 : 2)});
 }
 
