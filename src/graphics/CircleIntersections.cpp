@@ -46,7 +46,7 @@ void commandSKG(Interpreter& in, const CommandCall& call) {
     if (!requireOutsideScripts(in, m.count() + formulas == 5)) return;
     double rkd[3];
     for (std::size_t i = 0; i < 3; ++i)
-        rkd[i] = in.Evaluate(SubstituteVariables(ItemAt(items, i + 1), in.variables)).value;
+        rkd[i] = evaluateItem(in, ItemAt(items, i + 1)).value;
     if (!requireOutsideScripts(in, rkd[0] > 0)) return;
     writeIntersections(in, call, circleAndLine(m[0], m[1], rkd[0], rkd[1], rkd[2]));
 }

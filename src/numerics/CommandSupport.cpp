@@ -48,6 +48,10 @@ std::optional<double> readSingleNumber(Interpreter& in, const std::string& args)
     return value;
 }
 
+EvalResult evaluateItem(const Interpreter& in, const std::string& item) {
+    return in.Evaluate(SubstituteVariables(item, in.variables));
+}
+
 std::string* textVariableNamed(Interpreter& in, const std::string& name) {
     const std::string upperName = text::upper(name);
     if (upperName == "FUNTEX1") return &in.script.funtex1;

@@ -1,4 +1,6 @@
 #pragma once
+#include "formula/EvalResult.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ bool requireOutsideScripts(Interpreter& in, bool passed);
 
 // The whole argument text after variable substitution, read as one plain number.
 std::optional<double> readSingleNumber(Interpreter& in, const std::string& args);
+
+// A formula item evaluated after its variable letters were replaced by their values.
+EvalResult evaluateItem(const Interpreter& in, const std::string& item);
 
 // funtex1 or funtex2 when the text is exactly that name (any case), else null.
 std::string* textVariableNamed(Interpreter& in, const std::string& name);

@@ -72,7 +72,7 @@ void commandDIV(Interpreter& in, const CommandCall& call) {
 bool readBaseAndExponent(Interpreter& in, const CommandCall& call, ComplexValue& base,
                          double& exponent) {
     auto items = SplitItems(call.args);
-    const EvalResult r = in.Evaluate(SubstituteVariables(items.back(), in.variables));
+    const EvalResult r = evaluateItem(in, items.back());
     items.pop_back();
     const ValueList point = ReadPointValues(items, false, in.points);
     if (!requireOutsideScripts(in, point.count() + (r.ok() ? 1 : 0) == 3)) return false;

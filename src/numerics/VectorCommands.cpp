@@ -163,7 +163,7 @@ void commandVFA(Interpreter& in, const CommandCall& call) {
     items.pop_back();
     const auto v = ReadVectors(in, items, 1, VectorCases::PlaneOrSpace, CountCheck::OutsideScripts);
     if (!v) return;
-    const EvalResult factor = in.Evaluate(SubstituteVariables(factorText, in.variables));
+    const EvalResult factor = evaluateItem(in, factorText);
     if (!require(in, factor.ok())) return;
     InsertResultLines(in, call.line, {PointResultText(in, 'Z', factor.value * (*v)[0], v->dims)});
 }
@@ -182,7 +182,7 @@ std::optional<std::vector<double>> readFormulaValues(Interpreter& in, const Comm
     if (!requireOutsideScripts(in, items.size() == count)) return std::nullopt;
     std::vector<double> values(count, 0.0);
     for (std::size_t i = 0; i < count && i < items.size(); ++i)
-        values[i] = in.Evaluate(SubstituteVariables(items[i], in.variables)).value;
+        values[i] = evaluateItem(in, items[i]).value;
     return values;
 }
 
