@@ -2,6 +2,7 @@
 #include "graphics/ConicCommands.h"
 #include "graphics/ConicPlotter.h"
 #include "graphics/GeometrySupport.h"
+#include "numerics/Angles.h"
 #include "numerics/CommandSupport.h"
 #include "numerics/LinearSolver.h"
 #include "script/Interpreter.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace quandril {
 
@@ -20,13 +20,9 @@ constexpr double MaxPolygonCorners = 256;
 // The abscissa that stands for a ray along the x axis in BOG.
 constexpr double FarAbscissa = 1000000;
 
-double radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
-
 // The point at distance r from m in the direction of the angle.
 Vec3 onCircle(const Vec3& m, double r, double degrees) {
-    return {m.x + r * std::cos(radians(degrees)), m.y + r * std::sin(radians(degrees)), 0.0};
+    return {m.x + r * std::cos(Radians(degrees)), m.y + r * std::sin(Radians(degrees)), 0.0};
 }
 
 // The circle about m with the pixel radius of abs(r), with the current pen and brush.
@@ -176,7 +172,7 @@ void commandRVE(Interpreter& in, const CommandCall& call) {
     if (!requireOutsideScripts(in, n > 0 && r > 0 && n <= MaxPolygonCorners)) return;
     const std::int64_t corners = roundToInteger(n);
     const double step = checkFinite(360.0 / static_cast<double>(corners));
-    const double sideSquared = checkFinite((1 - std::cos(radians(step))) * 2 * r * r);
+    const double sideSquared = checkFinite((1 - std::cos(Radians(step))) * 2 * r * r);
     if (!requireOutsideScripts(in, sideSquared > 0)) return;
     requirePieceCount(static_cast<double>(std::max<std::int64_t>(corners, 0)));
     const std::string side = in.FormatNumber(std::sqrt(sideSquared));

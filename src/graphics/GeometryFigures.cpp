@@ -1,5 +1,6 @@
 #include "graphics/GeometrySupport.h"
 #include "graphics/PlaneGeometry.h"
+#include "numerics/Angles.h"
 #include "numerics/CommandSupport.h"
 #include "script/CommandTable.h"
 #include "script/Interpreter.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 namespace quandril {
@@ -22,7 +22,7 @@ Vec3 translate(const ValueList& v, int at, const Vec3& p) {
 // About the point Z by w degrees, counter-clockwise for positive w.
 Vec3 rotate(const ValueList& v, int at, const Vec3& p) {
     const Vec3 z = PlanePointAt(v, at);
-    const double t = v[at + 2] * std::numbers::pi / 180;
+    const double t = Radians(v[at + 2]);
     const double dx = p.x - z.x;
     const double dy = p.y - z.y;
     return {z.x + std::cos(t) * dx - std::sin(t) * dy, z.y + std::sin(t) * dx + std::cos(t) * dy,

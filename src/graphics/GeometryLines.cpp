@@ -1,6 +1,7 @@
 #include "graphics/GeometrySupport.h"
 #include "graphics/GraphPlotter.h"
 #include "graphics/PlaneGeometry.h"
+#include "numerics/Angles.h"
 #include "numerics/CommandSupport.h"
 #include "numerics/LinearSolver.h"
 #include "script/ArgumentReaders.h"
@@ -9,13 +10,10 @@
 #include "script/ResultLines.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace quandril {
 
 namespace {
-
-constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
 using Lines = std::vector<std::string>;
 

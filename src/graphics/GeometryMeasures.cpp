@@ -1,5 +1,6 @@
 #include "graphics/GeometrySupport.h"
 #include "graphics/PlaneGeometry.h"
+#include "numerics/Angles.h"
 #include "numerics/CommandSupport.h"
 #include "script/CommandTable.h"
 #include "script/Interpreter.h"
@@ -7,13 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace quandril {
 
 namespace {
-
-constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
 // The value of a sine or cosine computed from coordinates, kept inside -1..1:
 // rounding can carry collinear sides a hair past, which would make a plain

@@ -1,13 +1,13 @@
 #include "graphics/GraphPlotter.h"
 
 #include "graphics/GraphicsWindow.h"
+#include "numerics/Angles.h"
 #include "numerics/Calculus.h"
 #include "numerics/FunctionOfX.h"
 #include "script/Interpreter.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace quandril {
 
@@ -108,7 +108,7 @@ void PlotDerivativeGraph(Interpreter& in, const std::string& formula,
 }
 
 void PlotMovedGraph(Interpreter& in, const std::string& formula, double u, double v, double w) {
-    const double t = w * std::numbers::pi / 180;
+    const double t = Radians(w);
     const double cosT = std::cos(t);
     const double sinT = std::sin(t);
     FunctionOfX f(in, formula);

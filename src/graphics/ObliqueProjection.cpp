@@ -2,6 +2,7 @@
 
 #include "graphics/GraphPlotter.h"
 #include "graphics/GraphicsWindow.h"
+#include "numerics/Angles.h"
 #include "numerics/CommandSupport.h"
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
@@ -9,17 +10,12 @@
 #include "script/ResultLines.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace quandril {
 
 namespace {
 
 constexpr int AxisFontSize = 8;
-
-double radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 // The three axes in blue: the receding x axis as the graph of tan(w)·x, then
 // the y and z axes through the origin and the label "x-Achse" at the lower
@@ -42,7 +38,7 @@ void drawProjectionAxes(Interpreter& in, double angle) {
     DrawWorldLine(in, {-b, 0}, {b, 0});
     DrawWorldLine(in, {0, b}, {0, -b});
 
-    const PixelPoint label = WorldToPixel(in, -b, -b * std::tan(radians(angle)));
+    const PixelPoint label = WorldToPixel(in, -b, -b * std::tan(Radians(angle)));
     const TextExtent a = in.canvas.textExtent("A");
     in.canvas.textOut(label.x + 2 * a.width, label.y - 2 * a.height, "x-Achse");
 
@@ -80,7 +76,7 @@ void commandSRK(Interpreter& in, const CommandCall& call) {
 } // namespace
 
 WorldPoint Project(const ProjectionParameters& p, double x, double y, double z) {
-    const double w = radians(p.angle);
+    const double w = Radians(p.angle);
     return {y - p.distortion * std::cos(w) * x, z - p.distortion * std::sin(w) * x};
 }
 

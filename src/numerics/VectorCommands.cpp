@@ -1,5 +1,6 @@
 #include "numerics/VectorCommands.h"
 
+#include "numerics/Angles.h"
 #include "numerics/CommandSupport.h"
 #include "numerics/IntegerReduction.h"
 #include "numerics/VectorEquations.h"
@@ -12,13 +13,10 @@
 
 #include <algorithm>
 #include <array>
-#include <numbers>
 
 namespace quandril {
 
 namespace {
-
-constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
 // Cosine of the angle between a and b, or nothing when one of them is zero.
 // Clamped, because rounding can carry parallel vectors a hair past 1.
