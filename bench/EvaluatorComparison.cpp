@@ -25,8 +25,8 @@ namespace {
 struct Workload {
     std::string name;
     std::string formula;
-    int samples;    // evaluations per iteration
-    double lo, hi;  // range of x
+    int samples;   // evaluations per iteration
+    double lo, hi; // range of x
 };
 
 const std::vector<Workload>& workloads() {
@@ -89,7 +89,8 @@ void muparser(benchmark::State& state, const Workload& w) {
 // First evaluation of a text never seen before: a pool of distinct texts.
 std::vector<std::string> freshTexts() {
     std::vector<std::string> texts;
-    for (int i = 0; i < 4096; ++i) texts.push_back("sin(x)*x^2/(1+x^2)+" + std::to_string(i));
+    for (int i = 0; i < 4096; ++i)
+        texts.push_back("sin(x)*x^2/(1+x^2)+" + std::to_string(i));
     return texts;
 }
 
@@ -126,7 +127,8 @@ void funCommand(benchmark::State& state, const Workload& w) {
     Host host;
     RasterCanvas canvas(w.samples);
     Interpreter in(text, host, canvas);
-    for (auto _ : state) in.ExecuteF1(0);
+    for (auto _ : state)
+        in.ExecuteF1(0);
 }
 
 // Collects ns per evaluation of every comparison benchmark for the summary.
@@ -158,8 +160,8 @@ void registerComparisons() {
     }
     for (const auto& w : workloads())
         if (w.name.rfind("plot", 0) == 0)
-            benchmark::RegisterBenchmark(("funcmd/" + std::to_string(w.samples) + "/" + w.formula).c_str(),
-                                         funCommand, w)
+            benchmark::RegisterBenchmark(
+                ("funcmd/" + std::to_string(w.samples) + "/" + w.formula).c_str(), funCommand, w)
                 ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark("ours/first/sin(x)*x^2/(1+x^2)+N", oursFirst);
     benchmark::RegisterBenchmark("muparser/first/sin(x)*x^2/(1+x^2)+N", muparserFirst);
@@ -176,7 +178,8 @@ void printSummary(const SummaryReporter& reporter) {
     };
     for (const auto& w : workloads()) {
         line(w.name, w.formula);
-        auto cmd = reporter.usPerCommand.find("funcmd/" + std::to_string(w.samples) + "/" + w.formula);
+        auto cmd =
+            reporter.usPerCommand.find("funcmd/" + std::to_string(w.samples) + "/" + w.formula);
         if (w.name.rfind("plot", 0) == 0 && cmd != reporter.usPerCommand.end())
             std::printf("FUNCMD %d %s %.1f\n", w.samples, w.formula.c_str(), cmd->second);
     }

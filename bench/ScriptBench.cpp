@@ -13,9 +13,10 @@ namespace {
 // The loop, followed by range(0) further lines of text after "end.": the
 // cost of a line must not grow with the length of the text.
 void ScriptLoop(benchmark::State& state) {
-    std::vector<std::string> script = {
-        "begin", "n = 0", "_loop", "n = n+1", "ifls(n,100000,loop)", "end."};
-    for (int i = 0; i < state.range(0); ++i) script.push_back("// Seite " + std::to_string(i));
+    std::vector<std::string> script = {"begin", "n = 0", "_loop", "n = n+1", "ifls(n,100000,loop)",
+                                       "end."};
+    for (int i = 0; i < state.range(0); ++i)
+        script.push_back("// Seite " + std::to_string(i));
     // begin, n = 0, _loop and end. once; each round the counter line and the
     // comparison (whose jump executes the label line within the same step).
     constexpr long long LinesPerRun = 4 + 2 * 100000;
@@ -46,11 +47,18 @@ std::size_t BufferBytes(const VectorTextBuffer& text) {
 }
 
 void TextBufferMemory(benchmark::State& state) {
-    const std::vector<std::string> pattern = {
-        "begin", "KOR(10,1)", "A(-2,1)", "GER(A,B)", "    y = 0.44 * x + 1.89", "    k = 0.44",
-        "pause(Die Steigung ist k = <k>)", "FUN(sin(x)*x^2/(1+x^2))", "end."};
+    const std::vector<std::string> pattern = {"begin",
+                                              "KOR(10,1)",
+                                              "A(-2,1)",
+                                              "GER(A,B)",
+                                              "    y = 0.44 * x + 1.89",
+                                              "    k = 0.44",
+                                              "pause(Die Steigung ist k = <k>)",
+                                              "FUN(sin(x)*x^2/(1+x^2))",
+                                              "end."};
     std::string content;
-    for (int i = 0; i < 100000; ++i) content += pattern[i % pattern.size()] + "\r\n";
+    for (int i = 0; i < 100000; ++i)
+        content += pattern[i % pattern.size()] + "\r\n";
     std::size_t bytes = 0;
     for (auto _ : state) {
         VectorTextBuffer text(VectorTextBuffer::splitLines(content));

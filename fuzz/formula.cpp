@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vars.of('a') = x / 3;
         const EvalResult first = evaluator.Evaluate(text);
         const EvalResult again = evaluator.Evaluate(text);
-        const bool same = first.code == again.code &&
-                          (first.value == again.value ||
-                           (std::isnan(first.value) && std::isnan(again.value)));
+        const bool same =
+            first.code == again.code &&
+            (first.value == again.value || (std::isnan(first.value) && std::isnan(again.value)));
         if (!same) std::abort();
         if (!first.ok() && first.value != 0) std::abort();
     }

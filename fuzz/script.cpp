@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingCanvas canvas(200);
     canvas.recording = false;
     Interpreter in(text, host, canvas);
-    for (int i = 0; i < text.lineCount() && i < 30; ++i) in.ExecuteF1(i);
+    for (int i = 0; i < text.lineCount() && i < 30; ++i)
+        in.ExecuteF1(i);
     text.setCaret(0, 0);
     in.script.stepLimit = 2000;
     in.RunScript();

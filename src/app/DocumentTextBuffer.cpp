@@ -6,7 +6,9 @@
 
 namespace quandril {
 
-int DocumentTextBuffer::lineCount() const { return edit_.document()->blockCount(); }
+int DocumentTextBuffer::lineCount() const {
+    return edit_.document()->blockCount();
+}
 
 std::string DocumentTextBuffer::line(int index) const {
     return edit_.document()->findBlockByNumber(index).text().toStdString();
@@ -46,9 +48,13 @@ void DocumentTextBuffer::removeLine(int index) {
     c.removeSelectedText();
 }
 
-int DocumentTextBuffer::caretLine() const { return edit_.textCursor().blockNumber(); }
+int DocumentTextBuffer::caretLine() const {
+    return edit_.textCursor().blockNumber();
+}
 
-int DocumentTextBuffer::caretColumn() const { return edit_.textCursor().positionInBlock(); }
+int DocumentTextBuffer::caretColumn() const {
+    return edit_.textCursor().positionInBlock();
+}
 
 void DocumentTextBuffer::setCaret(int line, int column) {
     QTextBlock block = edit_.document()->findBlockByNumber(line);

@@ -11,11 +11,14 @@ HeldKeys& HeldKeys::instance() {
 }
 
 bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
-    static const std::map<int, HeldKey> watchedKeys = {
-        {Qt::Key_Escape, HeldKey::Esc}, {Qt::Key_F2, HeldKey::F2}, {Qt::Key_F5, HeldKey::F5}, {Qt::Key_F7, HeldKey::F7}};
+    static const std::map<int, HeldKey> watchedKeys = {{Qt::Key_Escape, HeldKey::Esc},
+                                                       {Qt::Key_F2, HeldKey::F2},
+                                                       {Qt::Key_F5, HeldKey::F5},
+                                                       {Qt::Key_F7, HeldKey::F7}};
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (auto it = watchedKeys.find(key->key()); it != watchedKeys.end() && !key->isAutoRepeat()) {
+        if (auto it = watchedKeys.find(key->key());
+            it != watchedKeys.end() && !key->isAutoRepeat()) {
             if (event->type() == QEvent::KeyPress)
                 held_.insert(it->second);
             else

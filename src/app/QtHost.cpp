@@ -11,7 +11,8 @@
 namespace quandril {
 
 void QtHost::showMessage(const std::string& text, const std::string& caption) {
-    QMessageBox::information(parent_, QString::fromStdString(caption.empty() ? "QUANDRIL" : caption),
+    QMessageBox::information(parent_,
+                             QString::fromStdString(caption.empty() ? "QUANDRIL" : caption),
                              QString::fromStdString(text));
 }
 
@@ -40,8 +41,9 @@ std::string QtHost::inputGrid(const InputRequest& request) {
 std::string QtHost::promptText(const std::string& label, const std::string& prefilled) {
     if (onRefresh) onRefresh();
     bool ok = false;
-    QString answer = QInputDialog::getText(parent_, "Text eingeben", QString::fromStdString(label),
-                                           QLineEdit::Normal, QString::fromStdString(prefilled), &ok);
+    QString answer =
+        QInputDialog::getText(parent_, "Text eingeben", QString::fromStdString(label),
+                              QLineEdit::Normal, QString::fromStdString(prefilled), &ok);
     return ok ? answer.left(255).toStdString() : prefilled;
 }
 
@@ -55,7 +57,9 @@ std::optional<std::string> QtHost::inputBox(const std::string& caption, const st
     return answer.toStdString();
 }
 
-bool QtHost::keyHeld(HeldKey key) { return HeldKeys::instance().isHeld(key); }
+bool QtHost::keyHeld(HeldKey key) {
+    return HeldKeys::instance().isHeld(key);
+}
 
 void QtHost::processEvents() {
     if (onRefresh) onRefresh();
@@ -73,7 +77,9 @@ void QtHost::setWaitCursor(bool on) {
         QApplication::restoreOverrideCursor();
 }
 
-bool QtHost::graphicsVisible() { return isGraphicsVisible ? isGraphicsVisible() : false; }
+bool QtHost::graphicsVisible() {
+    return isGraphicsVisible ? isGraphicsVisible() : false;
+}
 
 void QtHost::printPicture(const std::string& caption) {
     if (onPrintPicture) onPrintPicture(caption);

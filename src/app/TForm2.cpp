@@ -11,16 +11,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -60,8 +60,9 @@ TForm2::TForm2() {
     };
     interpreter_ = std::make_unique<Interpreter>(*text_, *host_, *canvas_);
 
-    connect(RichEdit1, &QPlainTextEdit::cursorPositionChanged, this,
-            [this] { statusBar()->showMessage(QString::fromStdString(interpreter_->ShowCaretPosition())); });
+    connect(RichEdit1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        statusBar()->showMessage(QString::fromStdString(interpreter_->ShowCaretPosition()));
+    });
     resize(screen.width() * 9 / 10, screen.height() * 9 / 10);
 }
 
@@ -71,8 +72,8 @@ bool TForm2::loadScript(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
-    RichEdit1->setPlainText(QString::fromStdString(
-        decodeScriptFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
+    RichEdit1->setPlainText(QString::fromStdString(decodeScriptFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
     return true;
 }
 
@@ -112,7 +113,8 @@ void TForm2::refreshGraphics() {
 void TForm2::savePicture() {
     int& number = interpreter_->drawing.pictureNumber;
     const QString proposal = QDir::current().filePath("pic" + QString::number(number) + ".jpg");
-    QString path = QFileDialog::getSaveFileName(this, "Grafik speichern", proposal, "JPG-Dateien (*.jpg)");
+    QString path =
+        QFileDialog::getSaveFileName(this, "Grafik speichern", proposal, "JPG-Dateien (*.jpg)");
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += ".jpg";
     std::string error;

@@ -21,7 +21,8 @@ TForm27::TForm27(QWidget* parent) : QDialog(parent) {
 
 std::string TForm27::ask(const InputRequest& request) {
     delete layout();
-    for (auto* cell : cells_) delete cell;
+    for (auto* cell : cells_)
+        delete cell;
     cells_.clear();
 
     auto* column = new QVBoxLayout(this);

@@ -18,7 +18,8 @@ TForm28::TForm28(QWidget* parent) : QDialog(parent) {
 int TForm28::ask(const std::string& prompt, int count) {
     if (count < 2 || count > 9) count = 1;
     delete layout();
-    for (auto* old : findChildren<QRadioButton*>()) delete old;
+    for (auto* old : findChildren<QRadioButton*>())
+        delete old;
 
     auto* column = new QVBoxLayout(this);
     auto* group = new QHBoxLayout;
@@ -30,7 +31,8 @@ int TForm28::ask(const std::string& prompt, int count) {
         });
         group->addWidget(item);
     };
-    for (int i = 1; i <= count; ++i) addItem(i);
+    for (int i = 1; i <= count; ++i)
+        addItem(i);
     addItem(0);
     column->addLayout(group);
     column->addWidget(Label1);

@@ -15,7 +15,7 @@ namespace quandril::formula {
 // costs a text comparison and a program run, and allocates nothing. The
 // entries are left uninitialised until used, so constructing is free.
 class FormulaCache {
-  public:
+public:
     // The text evaluated last is tried inline; everything else goes through
     // Lookup. The last one's use is stamped only when another takes its place.
     EvalResult Evaluate(std::string_view formula, const VariableStore& variables) {
@@ -29,7 +29,7 @@ class FormulaCache {
         return Lookup(formula, variables);
     }
 
-  private:
+private:
     static constexpr int kEntries = 8;
     static constexpr std::size_t kMaxText = 160;     // longer texts are parsed every time
     static constexpr std::size_t kNoText = SIZE_MAX; // no string_view is this long

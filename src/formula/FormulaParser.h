@@ -42,7 +42,7 @@ struct NoRecording {
 void ReportStackOverflow();
 
 template <class Recorder> class Parser {
-  public:
+public:
     Parser(std::string_view input, const VariableStore& variables, Recorder& recorder)
         : tokenizer_(input), variables_(variables), recorder_(recorder) {}
 
@@ -68,7 +68,7 @@ template <class Recorder> class Parser {
         }
     }
 
-  private:
+private:
     struct Entry {
         std::uint8_t state;
         std::uint8_t ref;

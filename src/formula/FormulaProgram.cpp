@@ -55,7 +55,7 @@ Mode ModeOf(Source left, Source right) {
 // Follows the parse slot by slot: what each stack entry's value is made of,
 // and the instructions for the parts that involve variables.
 class ProgramRecorder {
-  public:
+public:
     explicit ProgramRecorder(Program& program) : program_(program) { program_.length = 0; }
 
     void Constant(int slot, double value, bool erred) {
@@ -117,7 +117,7 @@ class ProgramRecorder {
 
     bool Overflowed() const { return overflowed_; }
 
-  private:
+private:
     void Unary(std::uint8_t onStack, std::uint8_t onVariable, int slot, int operandSlot,
                double value, bool erred) {
         const Operand& operand = operands_[operandSlot];

@@ -14,7 +14,7 @@ char Upper(char c) {
 
 // Walks the text as if its blanks were already removed and its letters upper-cased.
 class CleanReader {
-  public:
+public:
     explicit CleanReader(std::string_view text) : text_(text) { pos_ = SkipBlanks(0); }
 
     bool AtEnd() const { return pos_ >= text_.size(); }
@@ -25,7 +25,7 @@ class CleanReader {
     }
     void Advance() { pos_ = SkipBlanks(pos_ + 1); }
 
-  private:
+private:
     std::size_t SkipBlanks(std::size_t from) const {
         while (from < text_.size() && text_[from] == ' ')
             ++from;
@@ -37,7 +37,7 @@ class CleanReader {
 };
 
 class LimitedWriter {
-  public:
+public:
     explicit LimitedWriter(char (&out)[kInputLimit]) : out_(out) {}
 
     bool Full() const { return length_ == kInputLimit; }
@@ -49,7 +49,7 @@ class LimitedWriter {
     }
     void Put(char c) { out_[length_++] = c; }
 
-  private:
+private:
     char* out_;
     std::size_t length_ = 0;
 };

@@ -34,12 +34,12 @@ struct Token {
 // for a number text that does not convert, and the uses-variables flag for
 // every variable letter read.
 class Tokenizer {
-  public:
+public:
     explicit Tokenizer(std::string_view input) : pos_(input.data()), end_(pos_ + input.size()) {}
 
     Token Next(bool& mathError, bool& usesVariables);
 
-  private:
+private:
     Token ReadNumber(bool& mathError);
     Token ReadName(bool& usesVariables);
 

@@ -14,9 +14,7 @@ public:
     // Plain ASCII arithmetic: std::toupper is a library call with a locale
     // lookup, and plots set a variable before every evaluation.
     static int indexOf(char letter) { return (letter >= 'a' ? letter - 'a' : letter - 'A') + 1; }
-    static bool isLetter(char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    }
+    static bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
     double& of(char letter) { return values_[indexOf(letter)]; }
     double of(char letter) const { return values_[indexOf(letter)]; }
 

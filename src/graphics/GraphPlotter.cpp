@@ -15,7 +15,7 @@ namespace {
 
 // Lines between consecutive pixels; moves the pen only where a piece starts.
 class PolylinePen {
-  public:
+public:
     explicit PolylinePen(Canvas& canvas) : canvas_(canvas) {}
     void line(PixelPoint from, PixelPoint to) {
         if (!atValid_ || at_.x != from.x || at_.y != from.y) canvas_.moveTo(from.x, from.y);
@@ -24,7 +24,7 @@ class PolylinePen {
         atValid_ = true;
     }
 
-  private:
+private:
     Canvas& canvas_;
     PixelPoint at_;
     bool atValid_ = false;

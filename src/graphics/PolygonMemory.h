@@ -11,7 +11,7 @@ namespace quandril {
 // maps them once and consumes the memory; a second one without a new LIN
 // finds it invalid and does nothing.
 class PolygonMemory {
-  public:
+public:
     // 100 argument items give at most 200 coordinates.
     static constexpr int MaxValues = 200;
 
@@ -45,7 +45,7 @@ class PolygonMemory {
         return static_cast<char>(std::min(first + i, static_cast<int>('Z')));
     }
 
-  private:
+private:
     int valueCount_ = 0;
     std::array<double, MaxValues> coordinates_{};
     bool valid_ = false;

@@ -9,7 +9,7 @@ namespace quandril {
 // A canvas that paints nothing and records every drawing call as a line of
 // text ("lineTo 300 300"), for tests of command logic and for fuzzing.
 class RecordingCanvas : public Canvas {
-  public:
+public:
     explicit RecordingCanvas(int size = 600) : size_(size) {}
 
     int width() const override { return size_; }
@@ -44,13 +44,13 @@ class RecordingCanvas : public Canvas {
     std::vector<std::string> callsOf(const std::string& word) const;
     void clear() { calls.clear(); }
 
-  private:
+private:
     template <typename... Values> void record(const char* name, const Values&... values);
 
-  public:
+public:
     bool recording = true;
 
-  private:
+private:
     int size_;
     Pen pen_;
     Font font_;

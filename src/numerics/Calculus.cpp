@@ -29,14 +29,14 @@ FunctionValue undefinedDerivative(FunctionOfX& f) {
 // Polls Esc on every step and lets the window system breathe now and then,
 // so a search that cannot converge is never stuck.
 class SearchWatch {
-  public:
+public:
     explicit SearchWatch(Host& host) : host_(host) {}
     bool escape() {
         if (++steps_ % 64 == 0) host_.processEvents();
         return host_.keyHeld(HeldKey::Esc);
     }
 
-  private:
+private:
     Host& host_;
     long steps_ = 0;
 };

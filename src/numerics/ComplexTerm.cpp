@@ -22,7 +22,7 @@ constexpr std::array<char, 5> OperatorRanks = {'+', '-', '*', '/', '^'};
 struct TermFault {};
 
 class TermEvaluator {
-  public:
+public:
     explicit TermEvaluator(Interpreter& in) : in_(in) {}
 
     ComplexValue evaluate(std::string_view t, int depth) {
@@ -38,7 +38,7 @@ class TermEvaluator {
         return operand(t, depth);
     }
 
-  private:
+private:
     static std::size_t lastAtDepthZero(std::string_view t, char op) {
         std::size_t found = std::string_view::npos;
         int depth = 0;

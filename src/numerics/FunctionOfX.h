@@ -14,7 +14,7 @@ struct FunctionValue {
 // only while the object lives: afterwards it has its old value back, so
 // x = 2, FUN(x^2), y = x^2 still gives 4.
 class FunctionOfX {
-  public:
+public:
     // Results are limited to this range.
     static constexpr double Limit = 1e16;
 
@@ -31,7 +31,7 @@ class FunctionOfX {
 
     const std::string& formula() const { return formula_; }
 
-  private:
+private:
     Interpreter& in_;
     std::string formula_;
     double savedX_;

@@ -7,7 +7,7 @@ namespace quandril {
 // A square system of up to four equations: n rows of n coefficients and, for
 // a system to solve, the right-hand side in column n (0-based).
 class LinearSystem {
-  public:
+public:
     static constexpr int MaxSize = 4;
 
     explicit LinearSystem(int n);
@@ -20,7 +20,7 @@ class LinearSystem {
     double& at(int row, int column) { return a_[row][column]; }
     double at(int row, int column) const { return a_[row][column]; }
 
-  private:
+private:
     int n_;
     std::array<std::array<double, MaxSize + 1>, MaxSize> a_{};
 };

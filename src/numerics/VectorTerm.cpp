@@ -38,7 +38,7 @@ std::size_t lastAtTopLevel(std::string_view t, char op) {
 }
 
 class VectorTermEvaluator {
-  public:
+public:
     VectorTermEvaluator(Interpreter& in, bool space)
         : in_(in), space_(space), operators_(space ? "#+-*" : "+-*") {}
 
@@ -54,7 +54,7 @@ class VectorTermEvaluator {
         return operand(t, depth + 1);
     }
 
-  private:
+private:
     std::optional<Vec3> combine(char op, std::string_view left, std::string_view right, int depth) {
         if (op == '*') return scaled(left, right, depth);
         const auto a = evaluate(left, depth);

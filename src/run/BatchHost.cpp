@@ -21,8 +21,10 @@ BatchHost::BatchHost(std::deque<std::string> answers, std::ostream& err)
     : answers_(std::move(answers)), err_(err) {}
 
 std::optional<std::string> BatchHost::nextAnswer() {
-    static const std::map<std::string, HeldKey> keys = {
-        {"<ESC>", HeldKey::Esc}, {"<F2>", HeldKey::F2}, {"<F5>", HeldKey::F5}, {"<F7>", HeldKey::F7}};
+    static const std::map<std::string, HeldKey> keys = {{"<ESC>", HeldKey::Esc},
+                                                        {"<F2>", HeldKey::F2},
+                                                        {"<F5>", HeldKey::F5},
+                                                        {"<F7>", HeldKey::F7}};
     held_.clear();
     if (answers_.empty()) return std::nullopt;
     std::string answer = answers_.front();
@@ -36,7 +38,9 @@ std::optional<std::string> BatchHost::nextAnswer() {
     return answer;
 }
 
-void BatchHost::ask(const std::string& label) { err_ << "ask: " << oneLine(label) << '\n'; }
+void BatchHost::ask(const std::string& label) {
+    err_ << "ask: " << oneLine(label) << '\n';
+}
 
 void BatchHost::showMessage(const std::string& text, const std::string&) {
     err_ << "message: " << oneLine(text) << '\n';

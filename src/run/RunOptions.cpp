@@ -37,10 +37,14 @@ bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
                 error = "bad value for " + std::string(arg) + ": " + std::string(v);
                 return false;
             }
-            if (arg == "--line") options.line = static_cast<int>(n);
-            else if (arg == "--f1") options.f1Lines.push_back(static_cast<int>(n));
-            else if (arg == "--size") options.size = static_cast<int>(n);
-            else options.maxSteps = n;
+            if (arg == "--line")
+                options.line = static_cast<int>(n);
+            else if (arg == "--f1")
+                options.f1Lines.push_back(static_cast<int>(n));
+            else if (arg == "--size")
+                options.size = static_cast<int>(n);
+            else
+                options.maxSteps = n;
         } else if (arg == "--answers" || arg == "--picture") {
             if (!value(v)) return false;
             (arg == "--answers" ? options.answers : options.picture) = std::string(v);

@@ -21,7 +21,8 @@ std::vector<std::string> SplitItems(std::string_view text) {
     while (start <= text.size() && static_cast<int>(items.size()) < MaxItems) {
         auto comma = text.find(',', start);
         if (comma == std::string_view::npos) {
-            if (start < text.size() || items.empty()) items.push_back(text::trim(text.substr(start)));
+            if (start < text.size() || items.empty())
+                items.push_back(text::trim(text.substr(start)));
             break;
         }
         items.push_back(text::trim(text.substr(start, comma - start)));
@@ -58,8 +59,7 @@ ValueList ReadNumbers(std::string_view text, const VariableStore& variables) {
     return values;
 }
 
-ValueList ReadPointValues(const std::vector<std::string>& items, bool space,
-                          PointStore& points) {
+ValueList ReadPointValues(const std::vector<std::string>& items, bool space, PointStore& points) {
     ValueList values;
     for (const auto& item : items) {
         if (!item.empty() && PointStore::isPointName(item[0])) {

@@ -39,7 +39,6 @@ std::string SubstituteVariables(std::string_view text, const VariableStore& vari
 ValueList ReadNumbers(std::string_view text, const VariableStore& variables);
 // Items starting with a letter give that point's coordinates (2 plane, 3 space);
 // other items are plain numbers (unreadable ones contribute nothing).
-ValueList ReadPointValues(const std::vector<std::string>& items, bool space,
-                          PointStore& points);
+ValueList ReadPointValues(const std::vector<std::string>& items, bool space, PointStore& points);
 
 } // namespace quandril

@@ -41,7 +41,8 @@ const std::vector<std::string>& CommandTable::names() {
 }
 
 CommandTable::CommandTable() {
-    for (const auto& name : names()) handlers_.emplace(name, &doNothing);
+    for (const auto& name : names())
+        handlers_.emplace(name, &doNothing);
 }
 
 bool CommandTable::isKnown(std::string_view name) const {

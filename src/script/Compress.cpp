@@ -12,8 +12,8 @@ namespace {
 
 // Lines holding one of these words keep their "=" and everything else.
 constexpr std::array<std::string_view, 19> ProtectedWords = {
-    "select", "invar",   "input2",  "input3",  "intex1",  "intex2", "pause",
-    "txt",    "tex",     "txz",     "txv",     "setfun1", "setfun2", "setfun3",
+    "select",  "invar",   "input2", "input3", "intex1",  "intex2",  "pause",
+    "txt",     "tex",     "txz",    "txv",    "setfun1", "setfun2", "setfun3",
     "setfun4", "setfun5", "zufun0", "zufun1", "zufun2"};
 
 bool isProtected(const std::string& line) {
@@ -67,7 +67,8 @@ void Interpreter::CleanBelow(int commandLine) {
         for (int i = commandLine + 1; i < text.lineCount(); ++i) {
             const std::string bare = text::removeBlanks(text.line(i));
             if (!bare.empty() && bare[0] == '.') break;
-            const bool isCommand = bare.size() >= 3 && commands_.isKnown(text::upper(bare.substr(0, 3)));
+            const bool isCommand =
+                bare.size() >= 3 && commands_.isKnown(text::upper(bare.substr(0, 3)));
             i = f(i, bare);
             if (isCommand) break;
         }

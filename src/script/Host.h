@@ -53,9 +53,8 @@ public:
     // Input grid; returns the cell texts joined by ",".
     virtual std::string inputGrid(const InputRequest& request) { return request.initialValues; }
     // One-line input box; nullopt when cancelled.
-    virtual std::optional<std::string> inputBox(const std::string& caption,
-                                                const std::string& prompt,
-                                                const std::string& prefilled) {
+    virtual std::optional<std::string>
+    inputBox(const std::string& caption, const std::string& prompt, const std::string& prefilled) {
         (void)caption;
         (void)prompt;
         return prefilled;

@@ -36,7 +36,8 @@ DecimalDigits shortestDigits(double magnitude) {
 
 std::string trimZeros(std::string s) {
     if (s.find('.') == std::string::npos) return s;
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
@@ -56,9 +57,12 @@ std::string FormatNumber(double value, int decimals) {
         kept = digits.substr(0, keep);
         if (digits[keep] >= '5') {
             int i = keep - 1;
-            for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
-            if (i >= 0) ++kept[i];
-            else kept.insert(kept.begin(), '1');
+            for (; i >= 0 && kept[i] == '9'; --i)
+                kept[i] = '0';
+            if (i >= 0)
+                ++kept[i];
+            else
+                kept.insert(kept.begin(), '1');
         }
     }
     if (static_cast<int>(kept.size()) < decimals + 1)

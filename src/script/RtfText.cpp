@@ -41,7 +41,7 @@ int hexDigit(char c) {
 }
 
 class RtfReader {
-  public:
+public:
     explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
 
     std::string read() {
@@ -67,7 +67,7 @@ class RtfReader {
         return out_;
     }
 
-  private:
+private:
     GroupState& state() {
         if (groups_.empty()) groups_.push_back({});
         return groups_.back();

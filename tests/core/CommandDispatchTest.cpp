@@ -13,7 +13,8 @@ TEST(CommandTable, HoldsEveryCommandOnce) {
     const auto& names = CommandTable::names();
     EXPECT_EQ(names.size(), 138u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-    for (const auto& n : names) EXPECT_EQ(n.size(), 3u) << n;
+    for (const auto& n : names)
+        EXPECT_EQ(n.size(), 3u) << n;
 }
 
 TEST(SplitItems, CutsAtEveryComma) {
@@ -23,7 +24,8 @@ TEST(SplitItems, CutsAtEveryComma) {
     EXPECT_EQ(SplitItems("f(1,2)"), (Items{"f(1", "2)"}));
     EXPECT_EQ(SplitItems(""), (Items{""}));
     std::string many;
-    for (int i = 0; i < 150; ++i) many += "1,";
+    for (int i = 0; i < 150; ++i)
+        many += "1,";
     EXPECT_EQ(SplitItems(many).size(), 100u);
     EXPECT_EQ(CountItems(many), 150);
 }
@@ -33,7 +35,8 @@ TEST(ReadNumbers, NumbersOrSingleVariables) {
     v.of('g') = 10;
     v.of('a') = -2.5;
     EXPECT_EQ(ReadNumbers("G,1", v).values(), (std::vector<double>{10, 1}));
-    EXPECT_EQ(ReadNumbers("A,1E2", v).values(), (std::vector<double>{-2.5, 102})) << "E is a variable";
+    EXPECT_EQ(ReadNumbers("A,1E2", v).values(), (std::vector<double>{-2.5, 102}))
+        << "E is a variable";
     EXPECT_EQ(ReadNumbers("a, 2.5 ,-3", v).values(), (std::vector<double>{-2.5, 2.5, -3}));
     EXPECT_EQ(ReadNumbers("2*G,1", v).count(), 0);
     EXPECT_EQ(ReadNumbers("", v).count(), 0);
@@ -52,7 +55,8 @@ TEST(ReadPointValues, PointsGiveTheirCoordinates) {
 
 TEST(DispatchCommand, TooManyItemsIsAnError) {
     std::string line = "MIN(";
-    for (int i = 0; i < 101; ++i) line += "1,";
+    for (int i = 0; i < 101; ++i)
+        line += "1,";
     line.back() = ')';
     Session s({line});
     s.f1(0);

@@ -7,11 +7,11 @@ using quandril::test::Session;
 using Lines = std::vector<std::string>;
 
 TEST(Compress, StripsResultsKeepsProtectedLines) {
-    Session s({"begin", "  .a = 3*4 = 12.00", "pause(a = <a>)", "GER(A,B)", "    k = 0.44", "",
-               "", "", ".note", "  KOR(10,1)  ", "end.", "x = 1"});
+    Session s({"begin", "  .a = 3*4 = 12.00", "pause(a = <a>)", "GER(A,B)", "    k = 0.44", "", "",
+               "", ".note", "  KOR(10,1)  ", "end.", "x = 1"});
     s.in.Compress(0, true, false);
-    EXPECT_EQ(s.text.lines(), (Lines{"begin", ".a = 3*4 ", "pause(a = <a>)", "GER(A,B)", "", ".note",
-                                     "KOR(10,1)", "end.", "x = 1"}));
+    EXPECT_EQ(s.text.lines(), (Lines{"begin", ".a = 3*4 ", "pause(a = <a>)", "GER(A,B)", "",
+                                     ".note", "KOR(10,1)", "end.", "x = 1"}));
     EXPECT_EQ(s.text.caretLine(), 0);
 }
 

@@ -95,7 +95,7 @@ TEST(DataListFile, ReadsWhatItCan) {
 }
 
 class DataListFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("quandril-datalists-" +

@@ -55,7 +55,8 @@ TEST(ExecuteLine, RewritesAssignmentsAndFormulas) {
 TEST(ExecuteLine, AssignmentsAndPointsReachTheStores) {
     Session s({"a = 7", "b = 1.5", "A(2*b,1)", "a*a =", "A(1,2,3)", "a(-2,3.5)", "=S(3.94,3.64)",
                ".=T(1,2)", "A(sqrt(4),1)"});
-    for (int i = 0; i < 4; ++i) s.f1(i);
+    for (int i = 0; i < 4; ++i)
+        s.f1(i);
     EXPECT_EQ(s.text.line(3), "a*a = 49.00");
     EXPECT_DOUBLE_EQ(s.in.points.plane('A').x, 3);
     EXPECT_DOUBLE_EQ(s.in.points.plane('A').y, 1);
@@ -89,7 +90,8 @@ TEST(ExecuteLine, ScriptRunHidesMessagesAndLeavesFailedAssignmentsAlone) {
     Session s({"a = 1/0", "XYZ(1)", "A(1)"});
     s.in.variables.of('a') = 4;
     s.in.scriptRunning = true;
-    for (int i = 0; i < 3; ++i) s.in.ExecuteLine(i, s.text.line(i));
+    for (int i = 0; i < 3; ++i)
+        s.in.ExecuteLine(i, s.text.line(i));
     EXPECT_TRUE(s.host.messages.empty());
     EXPECT_DOUBLE_EQ(s.in.variables.of('a'), 4);
     EXPECT_FALSE(s.in.errorFlag) << "unknown commands are ignored in a script";
@@ -106,7 +108,8 @@ TEST(ResultLines, InsertBelowTheCommandWithTheIndent) {
     Session s({"GER(A,B)", "end."});
     s.in.InsertResultLine(0, 1, "k = 0.44");
     s.in.InsertResultLine(0, 2, "d = 1.89");
-    EXPECT_EQ(s.text.lines(), (std::vector<std::string>{"GER(A,B)", "    k = 0.44", "    d = 1.89", "end."}));
+    EXPECT_EQ(s.text.lines(),
+              (std::vector<std::string>{"GER(A,B)", "    k = 0.44", "    d = 1.89", "end."}));
 }
 
 TEST(ReportError, MessageOutsideAScriptFlagInside) {
@@ -122,7 +125,8 @@ TEST(ReportError, MessageOutsideAScriptFlagInside) {
 
 TEST(ClearStores, ZeroesVariablesAndPointsOnly) {
     Session s({"a = 3", "A(1,2)", "B(1,2,3)"});
-    for (int i = 0; i < 3; ++i) s.f1(i);
+    for (int i = 0; i < 3; ++i)
+        s.f1(i);
     s.in.decimalPlaces = 4;
     s.in.script.funtex1 = "x^2";
     s.in.ClearStores();

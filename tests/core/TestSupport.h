@@ -22,7 +22,7 @@ public:
     std::vector<std::string> questions;
     std::deque<std::string> answers;
     std::set<HeldKey> held;
-    std::vector<std::string> actions; // pictures printed or saved, calculator opened
+    std::vector<std::string> actions;   // pictures printed or saved, calculator opened
     std::vector<InputRequest> requests; // input grids shown
     std::vector<int> selectCounts;      // buttons of the selection boxes shown
     bool visible = false;
@@ -86,11 +86,16 @@ private:
         if (answers.empty()) return {};
         std::string a = answers.front();
         answers.pop_front();
-        if (a == "<ESC>") held.insert(HeldKey::Esc);
-        else if (a == "<F2>") held.insert(HeldKey::F2);
-        else if (a == "<F5>") held.insert(HeldKey::F5);
-        else if (a == "<F7>") held.insert(HeldKey::F7);
-        else return a;
+        if (a == "<ESC>")
+            held.insert(HeldKey::Esc);
+        else if (a == "<F2>")
+            held.insert(HeldKey::F2);
+        else if (a == "<F5>")
+            held.insert(HeldKey::F5);
+        else if (a == "<F7>")
+            held.insert(HeldKey::F7);
+        else
+            return a;
         return {};
     }
 };

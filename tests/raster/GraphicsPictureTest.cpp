@@ -21,7 +21,7 @@ constexpr Colour Yellow{255, 255, 0};
 
 // A host that reads JPEG files as the batch runner does.
 class PictureHost : public Host {
-  public:
+public:
     std::optional<Picture> loadPicture(const std::string& path, std::string& error) override {
         return LoadJpegFile(path, error);
     }
