@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libjpeg62-turbo-dev
     googletest libgtest-dev libbenchmark-dev libmuparser-dev
     fonts-liberation xvfb xauth
-    clang libclang-rt-dev valgrind
+    clang libclang-rt-dev clang-format valgrind
 )
 
 missing=()
