@@ -15,6 +15,8 @@ for target in "${targets[@]}"; do
     work=build-fuzz/corpus-$name
     mkdir -p "$work"
     [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
+    # The golden scripts are good seeds for the script target.
+    [ "$name" = script ] && cp tests/scripts/*.txt "$work/"
     echo "fuzzing $name for ${seconds}s"
     (cd build-fuzz && ASAN_OPTIONS=detect_leaks=1 "./$target" -max_total_time="$seconds" \
         -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "corpus-$name" 2>&1 | tail -n 12)
