@@ -6,6 +6,8 @@
 #include "script/TextUtil.h"
 #include "script/UpperVectorState.h"
 
+#include <algorithm>
+
 namespace quandril {
 
 namespace {
@@ -29,6 +31,10 @@ std::string cutComment(const std::string& s) {
 std::string rightTrim(const std::string& s) {
     auto end = s.find_last_not_of(" \t\r\n");
     return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+bool isUpperAlnum(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 // "=S(" at the front of a point result line.
@@ -107,6 +113,8 @@ void Interpreter::ExecuteLine(int index, const std::string& lineText) {
 
 bool Interpreter::executeCommand(int index, const std::string& source, const std::string& work) {
     if (work.size() < 5 || work[3] != '(' || work.back() != ')') return false;
+    // Command names are letters and digits; "a = ((1+2)*3)" is an assignment.
+    if (!std::all_of(work.begin(), work.begin() + 3, isUpperAlnum)) return false;
     const std::string name = work.substr(0, 3);
     const std::string args = work.substr(4, work.size() - 5);
     const std::string typed = rightTrim(source);

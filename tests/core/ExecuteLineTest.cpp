@@ -37,6 +37,7 @@ TEST(ExecuteLine, RewritesAssignmentsAndFormulas) {
         {{"A(1)"}, "A(1)", " Auswertungsfehler ! "},
         {{"A(1,2"}, "A(1,2", " Auswertungsfehler ! "},
         {{"A(1,2,3,4)"}, "A(1,2,3,4)", " Auswertungsfehler ! "},
+        {{"a = ((1+2)*3)"}, "a = ((1+2)*3) = 9.00", ""},
         {{"XYZ(1)"}, "XYZ(1)", " Auswertungsfehler ! "},
         {{"kor(10,1)   // Achsen"}, "kor(10,1)", ""},
         {{"ZUF(1,6)"}, "ZUF(1,6)", ""},
@@ -142,4 +143,32 @@ TEST(ShowCaretPosition, CountsFromOne) {
     Session s({"abc", "defg"});
     s.text.setCaret(1, 2);
     EXPECT_EQ(s.in.ShowCaretPosition(), "Spalte/Zeile: 3 / 2");
+}
+
+TEST(ExecuteLine, MalformedLinesGiveTheirMessageAndNeverCrash) {
+    const std::string nested = std::string(200, '(') + "1" + std::string(200, ')');
+    const LineCase cases[] = {
+        {{std::string(10000, '7') + " ="}, "", ""},
+        {{"a = " + nested}, "a = " + nested, "Auswertungs-Fehler !"},
+        {{nested + " ="}, nested + " =", " Auswertungs-Fehler "},
+        {{"(1+2 ="}, "(1+2 =", " Auswertungs-Fehler "},
+        {{"1+2)) ="}, "1+2)) =", " Auswertungs-Fehler "},
+        {{"\xC3\xA4 = 3"}, "\xC3\xA4 = 3", " Auswertungs-Fehler "},
+        {{"a = \xC3\xA4"}, "a = \xC3\xA4", "Auswertungs-Fehler !"},
+        {{std::string("\x01\xFF\x80(\x7F,)=\xFE", 10)}, "", ""},
+        {{"KOR(" + std::string(5000, ',') + ")"},
+         "KOR(" + std::string(5000, ',') + ")",
+         " Auswertungsfehler ! "},
+    };
+    for (const auto& c : cases) {
+        Session s(c.before);
+        s.f1(0);
+        const std::string shown = c.before[0].substr(0, 20);
+        if (!c.after.empty()) {
+            EXPECT_EQ(s.text.line(0), c.after) << shown;
+        }
+        if (!c.message.empty()) {
+            EXPECT_EQ(s.host.messages, std::vector<std::string>{c.message}) << shown;
+        }
+    }
 }
