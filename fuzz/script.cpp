@@ -9,13 +9,19 @@
 
 namespace {
 
+// Time runs fast and a user holds Esc after a while, so waits and long
+// searches end as they would for someone at the keyboard.
 class FuzzHost : public quandril::Host {
 public:
     std::uint64_t tickMs() override { return clock_ += 1000; }
     void sleepMs(int) override {}
+    bool keyHeld(quandril::HeldKey key) override {
+        return key == quandril::HeldKey::Esc && ++polls_ > 20000;
+    }
 
 private:
     std::uint64_t clock_ = 0;
+    long polls_ = 0;
 };
 
 } // namespace

@@ -61,8 +61,11 @@ void drawWholeLine(Interpreter& in, WorldPoint p, WorldPoint q) {
     DrawWorldLine(in, from, to);
 }
 
+constexpr double MaxTangentPieces = 100000;
+
 // FNT(F,n): |n| tangent pieces from the left edge on, segments for n > 0 and
 // whole lines for n < 0.
+
 void commandFNT(Interpreter& in, const CommandCall& call) {
     const auto items = SplitItems(call.args);
     double n = 100;
@@ -73,8 +76,9 @@ void commandFNT(Interpreter& in, const CommandCall& call) {
     } else if (!require(in, items.size() == 1)) {
         return;
     }
-    // No step without pieces.
-    if (!require(in, n != 0)) return;
+    // No step without pieces; and a count far beyond the picture's columns
+    // would keep the command busy for minutes without showing anything more.
+    if (!require(in, n != 0 && std::fabs(n) <= MaxTangentPieces)) return;
 
     const double b = in.drawing.halfWidth;
     const double half = in.drawing.halfWidth / 2; // integer division, as the axes count

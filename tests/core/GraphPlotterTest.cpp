@@ -146,9 +146,12 @@ TEST(TangentPieces, WholeLinesOrSegmentsNearTheGraph) {
     EXPECT_EQ(plot(s, "FNT(x^2,20)").size(), 9u);
     EXPECT_EQ(plot(s, "FNT(x^2)").size(), plot(s, "FNT(x^2,100)").size());
     s.canvas.clear();
-    s.text.setLine(0, "FNT(x^2,0)");
-    s.f1(0);
-    EXPECT_EQ(s.host.messages, std::vector<std::string>{" Auswertungsfehler ! "});
+    for (const char* useless : {"FNT(x^2,0)", "FNT(x^2,-20000000)"}) {
+        s.host.messages.clear();
+        s.text.setLine(0, useless);
+        s.f1(0);
+        EXPECT_EQ(s.host.messages, std::vector<std::string>{" Auswertungsfehler ! "}) << useless;
+    }
 }
 
 TEST(FunctionCommands, LeaveTheVariableXAsItWas) {
