@@ -1,4 +1,6 @@
 #pragma once
+#include "formula/VariableStore.h"
+
 #include <array>
 
 namespace quandril {
@@ -21,7 +23,8 @@ public:
         if (letter >= 'a' && letter <= 'z') slot -= 32;
         return slot;
     }
-    static bool isPointName(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+    // Point names are the letters, as variable names are.
+    static bool isPointName(char c) { return VariableStore::isLetter(c); }
 
     PlanePoint& plane(char letter) { return plane_[clampSlot(slotOf(letter))]; }
     SpacePoint& space(char letter) { return space_[clampSlot(slotOf(letter))]; }
