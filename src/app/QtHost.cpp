@@ -17,7 +17,7 @@ void QtHost::showMessage(const std::string& text, const std::string& caption) {
 }
 
 void QtHost::showRunnerMessage(const std::string& text) {
-    if (onRefresh) onRefresh();
+    refreshPicture();
     QMessageBox box(parent_);
     box.setWindowTitle("<Esc><ok>");
     box.setText(QString::fromStdString(text));
@@ -27,19 +27,19 @@ void QtHost::showRunnerMessage(const std::string& text) {
 }
 
 int QtHost::selectNumber(const std::string& prompt, int count) {
-    if (onRefresh) onRefresh();
+    refreshPicture();
     if (!selectDialog_) selectDialog_ = new TForm28(parent_);
     return selectDialog_->ask(prompt, count);
 }
 
 std::string QtHost::inputGrid(const InputRequest& request) {
-    if (onRefresh) onRefresh();
+    refreshPicture();
     if (!inputDialog_) inputDialog_ = new TForm27(parent_);
     return inputDialog_->ask(request);
 }
 
 std::string QtHost::promptText(const std::string& label, const std::string& prefilled) {
-    if (onRefresh) onRefresh();
+    refreshPicture();
     bool ok = false;
     QString answer =
         QInputDialog::getText(parent_, "Text eingeben", QString::fromStdString(label),
@@ -62,7 +62,7 @@ bool QtHost::keyHeld(HeldKey key) {
 }
 
 void QtHost::processEvents() {
-    if (onRefresh) onRefresh();
+    refreshPicture();
     QApplication::processEvents();
 }
 

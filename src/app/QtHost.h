@@ -39,6 +39,11 @@ public:
     std::function<void()> onSavePicture;
 
 private:
+    // Shows the current picture before a dialog or while the window may repaint.
+    void refreshPicture() {
+        if (onRefresh) onRefresh();
+    }
+
     QWidget* parent_;
     TForm27* inputDialog_ = nullptr;
     TForm28* selectDialog_ = nullptr;
