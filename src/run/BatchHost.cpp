@@ -20,6 +20,10 @@ std::string oneLine(std::string text) {
 BatchHost::BatchHost(std::deque<std::string> answers, std::ostream& err)
     : answers_(std::move(answers)), err_(err) {}
 
+void BatchHost::lineFailed(int lineNumber, const std::string& lineText) {
+    err_ << "error: " << lineNumber << ": " << lineText << '\n';
+}
+
 std::optional<std::string> BatchHost::nextAnswer() {
     static const std::map<std::string, HeldKey> keys = {{"<ESC>", HeldKey::Esc},
                                                         {"<F2>", HeldKey::F2},

@@ -21,6 +21,7 @@ public:
     std::string inputGrid(const InputRequest& request) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
+    void lineFailed(int lineNumber, const std::string& lineText) override;
     bool keyHeld(HeldKey key) override { return held_.count(key) > 0; }
     std::optional<Picture> loadPicture(const std::string& path, std::string& error) override;
 

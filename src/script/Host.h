@@ -59,6 +59,11 @@ public:
         (void)prompt;
         return prefilled;
     }
+    // A running script's line (1-based number, its text) set the error flag.
+    virtual void lineFailed(int lineNumber, const std::string& lineText) {
+        (void)lineNumber;
+        (void)lineText;
+    }
     virtual void openCalculator() {}
     // While the script library is shown, a pause does not open the calculator.
     virtual bool libraryOpen() { return false; }

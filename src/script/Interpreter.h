@@ -8,6 +8,7 @@
 #include "numerics/DataLists.h"
 #include "numerics/RandomGenerator.h"
 #include "script/CommandTable.h"
+#include "script/ErrorFlag.h"
 #include "script/Host.h"
 #include "script/PointStore.h"
 #include "script/ScriptState.h"
@@ -33,7 +34,7 @@ public:
     VariableStore variables;
     PointStore points;
     bool mode3D = false;
-    bool errorFlag = false;
+    ErrorFlag errorFlag;
     bool scriptRunning = false;
     bool keepLine = false;
     int decimalPlaces = 2;

@@ -161,13 +161,17 @@ void Interpreter::RunScript() {
             executeStatements(run, line);
         } catch (const FloatingPointFault&) {
             errorFlag = true;
+            host.lineFailed(run.line + 1, line);
         }
         if (run.ended || script.abortFlag) break;
         if (script.emptyAnswerFlag) {
             host.showRunnerMessage("Abbruch: Fehler 1");
             break;
         }
+        // seterror(1) is no failure; only what the line itself raises is named.
+        const unsigned raisedBefore = errorFlag.raised();
         if (!run.skipLine) ExecuteLine(run.line, text::trim(text.line(run.line)));
+        if (errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
         ++run.line;
         if (text.hasLine(run.line)) text.setCaret(run.line, 0);
     }
