@@ -12,6 +12,11 @@ class HeldKeys : public QObject {
 public:
     static HeldKeys& instance();
     bool isHeld(HeldKey key) const { return held_.count(key) > 0; }
+    // Forgets every key: a dialog deleted while a key was down never
+    // delivers its release, and a new run must not inherit it.
+    void clear() { held_.clear(); }
+    // Holds a key without a key event (closing the window stops a run like Esc).
+    void hold(HeldKey key) { held_.insert(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
 #include "script/Host.h"
 
+#include <QPoint>
 #include <functional>
 
 class QWidget;
@@ -22,6 +23,8 @@ public:
     std::string promptText(const std::string& label, const std::string& prefilled) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
+    void lineFailed(int lineNumber, const std::string& lineText) override;
+    bool libraryOpen() override;
     bool keyHeld(HeldKey key) override;
     void processEvents() override;
     void discardPendingInput() override;
@@ -30,7 +33,14 @@ public:
     void showGraphics() override;
     void printPicture(const std::string& caption) override;
     void savePicture() override;
+    std::string dataFolder(const std::string& name) override;
+    std::optional<Picture> loadPicture(const std::string& path, std::string& error) override;
 
+    // Supplied by the main window.
+    std::function<QPoint()> dialogPosition;
+    std::function<bool()> isLibraryOpen;
+    std::function<void(int, const std::string&)> onLineFailed;
+    std::function<std::string(const std::string&)> dataFolderOf;
     std::function<bool()> isGraphicsVisible;
     // Shows the current picture; called whenever the window may repaint.
     std::function<void()> onRefresh;
@@ -44,7 +54,12 @@ private:
         if (onRefresh) onRefresh();
     }
 
+    // Lets the window repaint and see keys while a script runs; the runner
+    // asks for Esc before every line, far more often than a repaint is due.
+    void pumpEventsNowAndThen();
+
     QWidget* parent_;
+    std::uint64_t lastPump_ = 0;
     TForm27* inputDialog_ = nullptr;
     TForm28* selectDialog_ = nullptr;
 };
