@@ -68,7 +68,8 @@ const std::vector<KeyBinding>& TForm2::keyTable() {
 // (Ctrl Enter would break the line); the action runs on the release. While a
 // script runs, only the held-key tracking sees the keys.
 bool TForm2::handleKey(QKeyEvent* key, unsigned place) {
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const Qt::KeyboardModifiers modifiers =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     for (const KeyBinding& binding : keyTable()) {
         if (binding.key != key->key() || binding.modifiers != modifiers ||
             !(binding.places & place))
@@ -205,7 +206,8 @@ void TForm2::toggleBold() {
 
 void TForm2::showWorldCoordinates(QPoint pixel, QPoint globalPos) {
     const WorldPoint p = PixelToWorld(*interpreter_, pixel.x(), pixel.y());
-    ShowMessageBox(this, "P(" + QString::number(p.x, 'f', 2) + "/" + QString::number(p.y, 'f', 2) + ")",
+    ShowMessageBox(this,
+                   "P(" + QString::number(p.x, 'f', 2) + "/" + QString::number(p.y, 'f', 2) + ")",
                    "QUANDRIL", QMessageBox::NoIcon, QMessageBox::Ok, globalPos);
 }
 

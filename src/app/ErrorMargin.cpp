@@ -16,8 +16,7 @@ constexpr int Width = 8;
 ErrorMargin::ErrorMargin(QTextEdit& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setObjectName("ErrorMargin");
     setFixedWidth(Width);
-    connect(editor_.verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { update(); });
+    connect(editor_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(editor_.document(), &QTextDocument::contentsChanged, this, [this] { update(); });
 }
 
@@ -38,7 +37,8 @@ void ErrorMargin::unmark(QTextBlock block) {
 }
 
 void ErrorMargin::clear() {
-    for (QTextBlock b = editor_.document()->begin(); b.isValid(); b = b.next()) b.setUserState(-1);
+    for (QTextBlock b = editor_.document()->begin(); b.isValid(); b = b.next())
+        b.setUserState(-1);
     update();
 }
 

@@ -159,8 +159,8 @@ void TForm2::compressText() {
 }
 
 void TForm2::setDecimalPlaces() {
-    const auto answer =
-        host_->inputBox("", " Dezimalstellen (0...14) ", std::to_string(interpreter_->decimalPlaces));
+    const auto answer = host_->inputBox("", " Dezimalstellen (0...14) ",
+                                        std::to_string(interpreter_->decimalPlaces));
     if (!answer) return;
     bool ok = false;
     const int places = QString::fromStdString(*answer).trimmed().toInt(&ok);

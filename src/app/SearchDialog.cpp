@@ -73,7 +73,8 @@ QTextDocument::FindFlags SearchDialog::flags() const {
 bool SearchDialog::findNext() {
     if (findText_->text().isEmpty()) return false;
     const QTextCursor from = editor_.textCursor();
-    const QTextCursor hit = editor_.document()->find(findText_->text(), from.selectionEnd(), flags());
+    const QTextCursor hit =
+        editor_.document()->find(findText_->text(), from.selectionEnd(), flags());
     if (hit.isNull()) return false;
     editor_.setTextCursor(hit);
     editor_.ensureCursorVisible();

@@ -71,6 +71,9 @@ TForm2::TForm2(const WindowMetrics& metrics) : metrics_(metrics) {
     loadResources();
     refreshGraphics();
     showCaretPosition();
+    // Without a window manager maximising does nothing, so take the room first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -91,7 +94,8 @@ void TForm2::createControls() {
     column->setSpacing(2);
     createLabels(Panel1);
     auto* labels = new QHBoxLayout;
-    for (QLabel* label : {Label1, Label2, Label6, Label7}) labels->addWidget(label);
+    for (QLabel* label : {Label1, Label2, Label6, Label7})
+        labels->addWidget(label);
     labels->addStretch(1);
     column->addLayout(labels);
     column->addWidget(Label14);
@@ -219,8 +223,8 @@ void TForm2::resizeEvent(QResizeEvent* event) {
     QWidget* area = centralWidget();
     const int width = area->width();
     const int panelWidth = Panel3->width();
-    const int editorWidth = std::clamp(static_cast<int>((width - panelWidth - 8) * 4 / 3),
-                                       width / 2, width);
+    const int editorWidth =
+        std::clamp(static_cast<int>((width - panelWidth - 8) * 4 / 3), width / 2, width);
     Panel1->setGeometry(0, 0, editorWidth, area->height());
     placeOverlays();
 }
@@ -236,8 +240,7 @@ void TForm2::placeOverlays() {
     const QRect editor(RichEdit1->mapTo(centralWidget(), QPoint(0, 0)), RichEdit1->size());
     Memo1->setGeometry(editor);
     const int left = editor.left() + static_cast<int>(std::lround(0.75 * editor.width()));
-    RichEdit3->setGeometry(editor.left(), editor.top(), left - editor.left() - 4,
-                           editor.height());
+    RichEdit3->setGeometry(editor.left(), editor.top(), left - editor.left() - 4, editor.height());
     panelPos_ = QPoint(left, PanelTop);
     if (!Panel3->isVisible()) placeGraphicsPanel();
 }
@@ -287,9 +290,9 @@ void TForm2::showGraphicsPanel() {
 
 bool TForm2::mayDiscardText() {
     if (!RichEdit1->document()->isModified() || editorText().trimmed().isEmpty()) return true;
-    const auto answer = ShowMessageBox(this, "Änderungen speichern?", "Frage",
-                                       QMessageBox::Question,
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer =
+        ShowMessageBox(this, "Änderungen speichern?", "Frage", QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
     if (answer != QMessageBox::Yes) return false;
     saveFile();
@@ -334,14 +337,17 @@ void TForm2::showEndMessage() {
 }
 
 void TForm2::setEditorLocked(bool locked) {
-    for (QAction* action : lockedActions_) action->setEnabled(!locked);
-    for (QLabel* label : {Label1, Label2, Label6}) label->setVisible(!locked);
+    for (QAction* action : lockedActions_)
+        action->setEnabled(!locked);
+    for (QLabel* label : {Label1, Label2, Label6})
+        label->setVisible(!locked);
 }
 
 void TForm2::setLibraryMode(bool on) {
     libraryMode_ = on;
     setEditorLocked(on);
-    for (QLabel* label : {Label7, Label14}) label->setVisible(!on);
+    for (QLabel* label : {Label7, Label14})
+        label->setVisible(!on);
     Panel1->setVisible(!on);
     Panel3->hide();
     RichEdit3->setVisible(on);

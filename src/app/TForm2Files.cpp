@@ -25,7 +25,8 @@ const QString FileFilter = "ANSI-Textdateien (*.txt);;RTF-Textdateien (*.rtf);;A
 // The Qt dialog rather than the desktop's, so it speaks German with the
 // program's translations and behaves the same everywhere.
 QFileDialog* fileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(parent, mode == QFileDialog::AcceptOpen ? "Öffnen" : "Speichern");
+    auto* dialog =
+        new QFileDialog(parent, mode == QFileDialog::AcceptOpen ? "Öffnen" : "Speichern");
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
@@ -112,9 +113,8 @@ void TForm2::appendFile() {
 }
 
 std::optional<QString> TForm2::askSaveName() {
-    const auto answer =
-        host_->inputBox("Dateinamen eingeben", " Erlaubte Endungen: \".txt\" oder \".rtf\" ",
-                        "datei.txt");
+    const auto answer = host_->inputBox("Dateinamen eingeben",
+                                        " Erlaubte Endungen: \".txt\" oder \".rtf\" ", "datei.txt");
     if (!answer || QString::fromStdString(*answer).trimmed().isEmpty()) return std::nullopt;
     const auto name = editor::CompleteSaveName(*answer);
     if (!name) {

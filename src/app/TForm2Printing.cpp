@@ -82,9 +82,9 @@ void TForm2::savePicture() {
 }
 
 void TForm2::exportPicture(const QString& filter, const QString& suffix) {
-    QString path = QFileDialog::getSaveFileName(
-        this, "Grafik speichern", QDir(folder_).filePath("grafik." + suffix), filter, nullptr,
-        QFileDialog::DontUseNativeDialog);
+    QString path = QFileDialog::getSaveFileName(this, "Grafik speichern",
+                                                QDir(folder_).filePath("grafik." + suffix), filter,
+                                                nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += "." + suffix;
     const QImage& picture = canvas_->image();

@@ -1,9 +1,9 @@
 // The editing aids of the menus and keys. The text work itself is done by
 // the core's text functions; here they meet the editor and its messages.
+#include "app/DocumentTextBuffer.h"
 #include "app/GraphicsPanel.h"
 #include "app/HeldKeys.h"
 #include "app/MessageBoxes.h"
-#include "app/DocumentTextBuffer.h"
 #include "app/QtHost.h"
 #include "app/TForm2.h"
 #include "editor/EditorText.h"
@@ -34,8 +34,8 @@ QString changes(int count) {
 void TForm2::renumberHeaderMarks() {
     hideHelp();
     if (ShowMessageBox(this, " Kopfzeilen #NN neu nummerieren ?      ", "Frage",
-                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+                       QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const auto result = editor::RenumberHeaderMarks(plain(*RichEdit1));
     replaceWholeText(result.text);
