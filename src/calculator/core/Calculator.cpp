@@ -99,7 +99,7 @@ void Calculator::press(CalculatorKey key) {
 }
 
 void Calculator::type(std::string_view typed) {
-    insert(typed);
+    if (!typed.empty()) insert(typed);
 }
 
 void Calculator::setInput(std::string text, std::size_t caret) {

@@ -49,7 +49,8 @@ public:
     bool isOpen() const { return open_; }
 
     void press(CalculatorKey key);
-    // Typed text: replaces the selection, or goes in at the caret.
+    // Typed text: replaces the selection, or goes in at the caret; nothing
+    // typed changes nothing.
     void type(std::string_view typed);
     // The input line as the user edited it.
     void setInput(std::string text, std::size_t caret);
