@@ -4,6 +4,7 @@
 #include "app/MessageBoxes.h"
 #include "app/QtHost.h"
 #include "app/TForm2.h"
+#include "editor/EditorAnswers.h"
 #include "graphics/GraphicsWindow.h"
 #include "graphics/GraphicsWindowCommands.h"
 #include "script/Interpreter.h"
@@ -164,7 +165,7 @@ void TForm2::toggleSaveInsteadOfPrint() {
     drawing.saveInsteadOfPrint = true;
     const auto answer = host_->inputBox("Druckumleitung in JPEG-Bilder: EIN ", "Erste Bildnummer",
                                         std::to_string(drawing.pictureNumber));
-    if (answer) drawing.pictureNumber = QString::fromStdString(*answer).trimmed().toInt();
+    if (answer) drawing.pictureNumber = editor::ParsePictureNumber(*answer);
 }
 
 void TForm2::openCalculator() {

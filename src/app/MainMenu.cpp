@@ -5,6 +5,7 @@
 #include "app/QtHost.h"
 #include "app/SearchDialog.h"
 #include "app/TForm2.h"
+#include "editor/EditorAnswers.h"
 #include "graphics/GraphicsWindow.h"
 #include "script/Interpreter.h"
 
@@ -162,9 +163,7 @@ void TForm2::setDecimalPlaces() {
     const auto answer = host_->inputBox("", " Dezimalstellen (0...14) ",
                                         std::to_string(interpreter_->decimalPlaces));
     if (!answer) return;
-    bool ok = false;
-    const int places = QString::fromStdString(*answer).trimmed().toInt(&ok);
-    interpreter_->decimalPlaces = ok && places >= 0 && places <= 14 ? places : 2;
+    interpreter_->decimalPlaces = editor::ParseDecimalPlaces(*answer);
 }
 
 void TForm2::toggleLibrary() {

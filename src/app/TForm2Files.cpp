@@ -6,7 +6,7 @@
 #include "app/MessageBoxes.h"
 #include "app/QtHost.h"
 #include "app/TForm2.h"
-#include "editor/EditorText.h"
+#include "editor/EditorAnswers.h"
 #include "graphics/GraphicsWindow.h"
 #include "script/Interpreter.h"
 

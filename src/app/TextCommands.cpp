@@ -6,7 +6,10 @@
 #include "app/MessageBoxes.h"
 #include "app/QtHost.h"
 #include "app/TForm2.h"
+#include "editor/EditorAnswers.h"
 #include "editor/EditorText.h"
+#include "editor/InsertedTexts.h"
+#include "editor/TextLineCommands.h"
 #include "graphics/GraphicsWindow.h"
 #include "numerics/Statistics.h"
 #include "script/Interpreter.h"
@@ -53,9 +56,8 @@ void TForm2::shiftLeftMargin() {
     const auto answer = host_->inputBox("Leere linke Randspalten (N)",
                                         "(N > 0) einfügen oder (N < 0) entfernen", "0");
     if (!answer) return;
-    bool ok = false;
-    const int n = QString::fromStdString(*answer).trimmed().toInt(&ok);
-    if (!ok || n == 0) return;
+    const int n = editor::ParseMarginColumns(*answer);
+    if (n == 0) return;
     const auto result = editor::ShiftLeftMargin(plain(*RichEdit1), n);
     replaceWholeText(result.text);
     message(changes(result.count));
