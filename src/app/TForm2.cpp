@@ -170,8 +170,11 @@ void TForm2::createLabels(QWidget* panel) {
     Label1->setMinimumWidth(QFontMetrics(Label1->font()).horizontalAdvance("M") * 30);
     Label2->setMinimumWidth(QFontMetrics(Label2->font()).horizontalAdvance("M") * 14);
     const QFont marginFont("Liberation Sans", 12);
-    Label14 = statusLabel(panel, "Label14", "]< A4-Rand");
+    // The blanks put the mark where an A4 line of the editor text ends.
+    Label14 = statusLabel(panel, "Label14", QString(metrics_.a4Blanks, ' ') + "]< A4-Rand");
+    Label14->setTextFormat(Qt::PlainText);
     Label14->setFont(marginFont);
+    Label14->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void TForm2::connectHost() {
