@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 using namespace quandril;
@@ -38,9 +39,9 @@ bool readWhole(const std::string& path, std::string& content) {
     }
 }
 
-// An RTF script is read as its plain text.
-std::string scriptText(const std::string& content) {
-    return isRtf(content) ? RtfToPlainText(content) : decodeScriptFile(content);
+// An RTF script is read as its plain text; a malformed one gives nullopt.
+std::optional<std::string> scriptText(const std::string& content, std::string& error) {
+    return isRtf(content) ? RtfToPlainText(content, error) : decodeScriptFile(content);
 }
 
 // Standard error carries only the user's messages; Qt's own diagnostics
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
 
     std::string content;
     if (!readWhole(options.script, content)) return fail("cannot read " + options.script);
+    const std::optional<std::string> script = scriptText(content, error);
+    if (!script) return fail("cannot read " + options.script + ": Daten-Fehler (" + error + ")");
     std::deque<std::string> answers;
     if (!options.answers.empty()) {
         std::string answerText;
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(dropQtDiagnostics);
     QGuiApplication app(argc, argv);
 
-    VectorTextBuffer text(VectorTextBuffer::splitLines(scriptText(content)));
+    VectorTextBuffer text(VectorTextBuffer::splitLines(*script));
     RasterCanvas canvas(options.size);
     BatchHost host(std::move(answers), std::cerr);
     Interpreter interpreter(text, host, canvas);
