@@ -1,6 +1,8 @@
 #include "app/TForm2.h"
 
+#include "app/DataFolders.h"
 #include "app/DocumentTextBuffer.h"
+#include "app/EditorFiles.h"
 #include "app/ErrorMargin.h"
 #include "app/GraphicsPanel.h"
 #include "app/HeldKeys.h"
@@ -9,7 +11,6 @@
 #include "app/ScriptHighlighter.h"
 #include "raster/RasterCanvas.h"
 #include "script/Interpreter.h"
-#include "script/RtfText.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -189,8 +190,7 @@ void TForm2::connectHost() {
         markFailedLine(lineNumber);
     };
     host_->dataFolderOf = [this](const std::string& name) {
-        return dataRoot_.isEmpty() ? std::string()
-                                   : (dataRoot_ + "/" + QString::fromStdString(name)).toStdString();
+        return DataSubFolder(dataRoot_, QString::fromStdString(name)).toStdString();
     };
 }
 
@@ -202,13 +202,13 @@ void TForm2::loadResources() {
     Memo2->setPlainText(resourceText(":/demos/demo1.txt"));
     Memo3->setPlainText(resourceText(":/demos/demo2.txt"));
     Memo4->setPlainText(resourceText(":/demos/demo3.txt"));
-    QFile index(":/library/index.rtf");
-    if (index.open(QIODevice::ReadOnly)) {
-        const QByteArray rtf = index.readAll();
-        RichEdit3->setPlainText(QString::fromStdString(
-            RtfToPlainText(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size())))));
-    }
-    RichEdit3->setFont(QFont("Liberation Mono", 10));
+    QString error;
+    LoadScriptFile(":/library/index.rtf", *RichEdit3->document(), error);
+    QTextCursor all(RichEdit3->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat size;
+    size.setFontPointSize(10);
+    all.mergeCharFormat(size);
 }
 
 void TForm2::setDialogFolder(const QString& folder) {

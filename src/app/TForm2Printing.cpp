@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace quandril {
@@ -34,24 +35,32 @@ bool askPrinter(QWidget* parent, QPrinter& printer) {
 
 void TForm2::printText() {
     QPrinter printer;
-    if (!askPrinter(this, printer)) return;
-    if (Memo1->isVisible())
-        PrintHelpText(printer, Memo1->toPlainText(), Memo1->font());
-    else
-        PrintEditorPages(printer, *RichEdit1->document(), this);
+    bool printed = true;
+    if (Memo1->isVisible()) {
+        if (!askPrinter(this, printer)) return;
+        printed = PrintHelpText(printer, Memo1->toPlainText(), Memo1->font());
+    } else {
+        // The print dialog confirms every page; a selection is printed alone.
+        const QTextCursor selection = RichEdit1->textCursor();
+        const QString text = selection.hasSelection() ? QString::fromStdString(selectedLines())
+                                                      : RichEdit1->toPlainText();
+        const auto confirm = [this, &printer](int) { return askPrinter(this, printer); };
+        printed = PrintEditorText(printer, text, defaultEditorFont_, confirm);
+    }
+    if (!printed) ShowDataError(this);
 }
 
 void TForm2::printGraphics() {
     if (!Panel3->isVisible()) return;
     QPrinter printer;
     if (!askPrinter(this, printer)) return;
-    PrintPicture(printer, canvas_->image());
+    if (!PrintPicture(printer, canvas_->image())) ShowDataError(this);
 }
 
 void TForm2::printLibrary() {
     QPrinter printer;
     if (!askPrinter(this, printer)) return;
-    PrintLibraryList(printer, *RichEdit3->document());
+    if (!PrintLibraryList(printer, *RichEdit3->document())) ShowDataError(this);
 }
 
 // From a pause the picture goes to the printer chosen in the print dialog,
@@ -59,7 +68,8 @@ void TForm2::printLibrary() {
 void TForm2::printPictureFromPause(const std::string& caption) {
     QPrinter printer;
     if (!askPrinter(this, printer)) return;
-    PrintPictureWithCaption(printer, canvas_->image(), QString::fromStdString(caption));
+    if (!PrintPictureWithCaption(printer, canvas_->image(), QString::fromStdString(caption)))
+        ShowDataError(this);
 }
 
 // JPEG with quality 100 under a name proposed from the picture number,

@@ -1,4 +1,7 @@
 #include "app/HeldKeys.h"
+#include "app/SingleInstance.h"
+#include "app/StartUp.h"
+#include "app/SymbolFontInstaller.h"
 #include "app/TForm2.h"
 #include "app/WindowMetrics.h"
 
@@ -17,16 +20,39 @@ void installGermanTranslations(QApplication& app) {
         app.installTranslator(&qtbase);
 }
 
+quandril::WindowMetrics measurePrimaryScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return quandril::MeasureScreen(screen->geometry().height(), screen->logicalDotsPerInch(),
+                                   screen->devicePixelRatio());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const QStringList files = app.arguments().mid(1);
+    quandril::SingleInstance instance;
+    if (!instance.claim(files)) return 0;
     installGermanTranslations(app);
+    const auto folders = quandril::PrepareDataFoldersOrExplain();
+    if (!folders) return 1;
+    const quandril::SymbolFontInstaller symbolFont(
+        quandril::DataSubFolder(folders->root, "DATASYS"));
+
     app.installEventFilter(&quandril::HeldKeys::instance());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    quandril::TForm2 window(quandril::MeasureScreen(
-        screen->geometry().height(), screen->logicalDotsPerInch(), screen->devicePixelRatio()));
+    quandril::TForm2 window(measurePrimaryScreen());
+    window.setDataRoot(folders->root);
+    window.setDialogFolder(folders->dialogFolder);
+    QObject::connect(&instance, &quandril::SingleInstance::openRequested, &window,
+                     [&window](const QString& path) { window.openNamedFile(path); });
+    QObject::connect(&instance, &quandril::SingleInstance::raiseRequested, &window, [&window] {
+        window.showNormal();
+        window.showMaximized();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
-    if (argc > 1) window.openNamedFile(QString::fromLocal8Bit(argv[1]));
+    for (const QString& file : files)
+        window.openNamedFile(file);
     return app.exec();
 }

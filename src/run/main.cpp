@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 using namespace quandril;
@@ -39,9 +40,9 @@ bool readWhole(const std::string& path, std::string& content) {
     }
 }
 
-// An RTF script is read as its plain text.
-std::string scriptText(const std::string& content) {
-    return isRtf(content) ? RtfToPlainText(content) : decodeScriptFile(content);
+// An RTF script is read as its plain text; a malformed one gives nullopt.
+std::optional<std::string> scriptText(const std::string& content, std::string& error) {
+    return isRtf(content) ? RtfToPlainText(content, error) : decodeScriptFile(content);
 }
 
 // Standard error carries only the user's messages; Qt's own diagnostics
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         return RunCalculatorSession(decodeScriptFile(content), std::cout, std::cerr);
     }
     if (!readWhole(options.script, content)) return fail("cannot read " + options.script);
+    const std::optional<std::string> script = scriptText(content, error);
+    if (!script) return fail("cannot read " + options.script + ": Daten-Fehler (" + error + ")");
     std::deque<std::string> answers;
     if (!options.answers.empty()) {
         std::string answerText;
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(dropQtDiagnostics);
     QGuiApplication app(argc, argv);
 
-    VectorTextBuffer text(VectorTextBuffer::splitLines(scriptText(content)));
+    VectorTextBuffer text(VectorTextBuffer::splitLines(*script));
     RasterCanvas canvas(options.size);
     BatchHost host(std::move(answers), std::cerr);
     Interpreter interpreter(text, host, canvas);
