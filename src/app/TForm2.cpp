@@ -368,15 +368,13 @@ void TForm2::executeCaretLine() {
     refreshGraphics();
 }
 
-// The text stays read-only and the menus closed while the runner lets the
+// The text stays read-only, and keys and menus wait, while the runner lets the
 // window process events, so nothing but the held keys reaches the script.
 void TForm2::runScript() {
     running_ = true;
     errorMargin_->clear();
     RichEdit1->setReadOnly(true);
-    menuBar()->setEnabled(false);
     interpreter_->RunScript();
-    menuBar()->setEnabled(true);
     RichEdit1->setReadOnly(false);
     running_ = false;
     refreshGraphics();

@@ -155,8 +155,8 @@ void TForm2::runLibraryScript(int lineIndex) {
     Panel1->show();
     RichEdit1->show();
     if (!script.open(QIODevice::ReadOnly)) {
+        // The menus stay locked: the list is still shown in place of the editor.
         message(" \"" + name + "\" NICHT gefunden !");
-        setEditorLocked(false);
         return;
     }
     replaceText(QString::fromUtf8(script.readAll()));
