@@ -99,7 +99,9 @@ void TForm2::createControls() {
         labels->addWidget(label);
     labels->addStretch(1);
     column->addLayout(labels);
-    column->addWidget(Label14);
+    // Label14 floats above the editor and may reach beyond it.
+    Label14->setParent(central);
+    column->addSpacing(Label14->sizeHint().height());
 
     RichEdit1 = new QTextEdit(Panel1);
     RichEdit1->setObjectName("RichEdit1");
@@ -171,11 +173,12 @@ void TForm2::createLabels(QWidget* panel) {
     Label1->setMinimumWidth(QFontMetrics(Label1->font()).horizontalAdvance("M") * 30);
     Label2->setMinimumWidth(QFontMetrics(Label2->font()).horizontalAdvance("M") * 14);
     const QFont marginFont("Liberation Sans", 12);
-    // The blanks put the mark where an A4 line of the editor text ends.
-    Label14 = statusLabel(panel, "Label14", QString(metrics_.a4Blanks, ' ') + "]< A4-Rand");
-    Label14->setTextFormat(Qt::PlainText);
+    // Indented by the width of the blanks that put the mark where an A4 line
+    // of the editor text ends.
+    Label14 = statusLabel(panel, "Label14", "]< A4-Rand");
     Label14->setFont(marginFont);
-    Label14->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Label14->setIndent(QFontMetrics(marginFont).horizontalAdvance(QString(metrics_.a4Blanks, ' ')));
+    Label14->adjustSize();
 }
 
 void TForm2::connectHost() {
@@ -242,6 +245,8 @@ void TForm2::placeOverlays() {
     Panel1->layout()->activate();
     const QRect editor(RichEdit1->mapTo(centralWidget(), QPoint(0, 0)), RichEdit1->size());
     Memo1->setGeometry(editor);
+    Label14->move(editor.left(), editor.top() - Label14->height() - 2);
+    Label14->stackUnder(Panel3);
     const int left = editor.left() + static_cast<int>(std::lround(0.75 * editor.width()));
     RichEdit3->setGeometry(editor.left(), editor.top(), left - editor.left() - 4, editor.height());
     panelPos_ = QPoint(left, PanelTop);
