@@ -85,6 +85,11 @@ bool setPicture(RunOptions& o, std::string_view v, std::string& error) {
     return true;
 }
 
+bool setCalculator(RunOptions& o, std::string_view v, std::string&) {
+    o.calculator = std::string(v);
+    return !v.empty();
+}
+
 bool setSize(RunOptions& o, std::string_view v, std::string&) {
     long long n = 0;
     if (!readNumber(v, 16, 10000, n)) return false;
@@ -96,7 +101,7 @@ bool setMaxSteps(RunOptions& o, std::string_view v, std::string&) {
     return readNumber(v, 0, LLONG_MAX, o.maxSteps);
 }
 
-constexpr std::array<Option, 7> Options = {{
+constexpr std::array<Option, 8> Options = {{
     {"--line", setLine},
     {"--f1", addF1},
     {"--f9", addF9},
@@ -104,6 +109,7 @@ constexpr std::array<Option, 7> Options = {{
     {"--picture", setPicture},
     {"--size", setSize},
     {"--max-steps", setMaxSteps},
+    {"--calculator", setCalculator},
 }};
 
 const Option* findOption(std::string_view name) {
@@ -128,6 +134,7 @@ std::string runUsage() {
            "  --picture FILE  write the picture when done (.png, .jpg or .jpeg)\n"
            "  --size S        side of the picture in pixels, 16..10000 (default 600)\n"
            "  --max-steps N   stop a run after N executed lines (default 10000000)\n"
+           "  --calculator F  no script: drive the pocket calculator with the lines of F\n"
            "  --help          this text";
 }
 
@@ -159,7 +166,7 @@ bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
             return false;
         }
     }
-    if (options.script.empty()) {
+    if (options.script.empty() && options.calculator.empty()) {
         error = "no script given";
         return false;
     }

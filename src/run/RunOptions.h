@@ -22,6 +22,7 @@ struct RunOptions {
     std::string picture;
     int size = 600;
     long long maxSteps = 10000000;
+    std::string calculator; // a calculator session instead of a script
 };
 
 // Reads the command line; false with the reason when it is not usable.

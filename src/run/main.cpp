@@ -4,6 +4,7 @@
 #include "raster/PictureFile.h"
 #include "raster/RasterCanvas.h"
 #include "run/BatchHost.h"
+#include "run/CalculatorSession.h"
 #include "run/RunFiles.h"
 #include "run/RunOptions.h"
 #include "script/Encoding.h"
@@ -104,6 +105,12 @@ int main(int argc, char** argv) {
     }
 
     std::string content, answerText;
+    if (!options.calculator.empty()) {
+        if (!readFile(options.calculator, content, error)) return fail(error);
+        const int status = RunCalculatorSession(decodeScriptFile(content), std::cout, std::cerr);
+        if (!std::cout.flush()) return fail("cannot write standard output");
+        return status;
+    }
     if (!readFile(options.script, content, error)) return fail(error);
     if (!options.answers.empty() && !readFile(options.answers, answerText, error))
         return fail(error);
