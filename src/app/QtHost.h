@@ -6,15 +6,12 @@
 #include <memory>
 #include <set>
 
-class QObject;
 class QWidget;
 
 namespace quandril {
 
 class Calculator;
 class Interpreter;
-class RunnerMessageDialog;
-class TextPromptDialog;
 class TForm13;
 class TForm27;
 class TForm28;
@@ -74,10 +71,7 @@ private:
     TForm13* calculatorWindow_ = nullptr;
     TForm27* inputDialog_ = nullptr;
     TForm28* selectDialog_ = nullptr;
-    RunnerMessageDialog* messageDialog_ = nullptr;
-    TextPromptDialog* textPrompt_ = nullptr;
-    std::set<HeldKey> closingKeys_;
-    std::unique_ptr<QObject> closingWatch_; // ends the closing keys' time
+    std::set<HeldKey> closingKeys_; // held as the last dialog closed, read once
 };
 
 } // namespace quandril
