@@ -14,7 +14,8 @@ bool readInt(std::string_view s, long long min, long long& value) {
 
 std::string runUsage() {
     return "usage: quandril-run [--line N] [--f1 N]... [--answers FILE] [--picture FILE]\n"
-           "                    [--size S] [--max-steps N] SCRIPT";
+           "                    [--size S] [--max-steps N] SCRIPT\n"
+           "       quandril-run --calculator FILE";
 }
 
 bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& error) {
@@ -45,9 +46,11 @@ bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
                 options.size = static_cast<int>(n);
             else
                 options.maxSteps = n;
-        } else if (arg == "--answers" || arg == "--picture") {
+        } else if (arg == "--answers" || arg == "--picture" || arg == "--calculator") {
             if (!value(v)) return false;
-            (arg == "--answers" ? options.answers : options.picture) = std::string(v);
+            (arg == "--answers"   ? options.answers
+             : arg == "--picture" ? options.picture
+                                  : options.calculator) = std::string(v);
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             error = "unknown option " + std::string(arg);
             return false;
@@ -58,7 +61,7 @@ bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
             return false;
         }
     }
-    if (options.script.empty()) {
+    if (options.script.empty() && options.calculator.empty()) {
         error = "no script given";
         return false;
     }

@@ -12,6 +12,7 @@ struct RunOptions {
     std::string picture;
     int size = 600;
     long long maxSteps = 10000000;
+    std::string calculator; // a calculator session instead of a script
 };
 
 bool parseRunOptions(int argc, char** argv, RunOptions& options, std::string& error);

@@ -3,6 +3,7 @@
 #include "raster/PictureFile.h"
 #include "raster/RasterCanvas.h"
 #include "run/BatchHost.h"
+#include "run/CalculatorSession.h"
 #include "run/RunOptions.h"
 #include "script/Encoding.h"
 #include "script/Interpreter.h"
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
     if (!parseRunOptions(argc, argv, options, error)) return fail(error + "\n" + runUsage());
 
     std::string content;
+    if (!options.calculator.empty()) {
+        if (!readWhole(options.calculator, content))
+            return fail("cannot read " + options.calculator);
+        return RunCalculatorSession(decodeScriptFile(content), std::cout, std::cerr);
+    }
     if (!readWhole(options.script, content)) return fail("cannot read " + options.script);
     std::deque<std::string> answers;
     if (!options.answers.empty()) {

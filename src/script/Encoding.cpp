@@ -1,6 +1,7 @@
 #include "script/Encoding.h"
 
-#include <array>
+#include "script/CodePages.h"
+
 #include <cstdint>
 
 namespace quandril {
@@ -23,33 +24,42 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
-namespace {
-
-// Code points of Windows-1252 bytes 0x80..0x9F (0 where undefined).
-constexpr std::array<std::uint16_t, 32> Cp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-} // namespace
-
 void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) cp = 0xFFFD;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
 void appendCp1252(std::string& out, unsigned char c) {
-    std::uint32_t cp = c;
-    if (c >= 0x80 && c < 0xA0) cp = Cp1252High[c - 0x80] ? Cp1252High[c - 0x80] : '?';
-    appendUtf8(out, cp);
+    const std::uint32_t cp = CodePageCharacter(1252, c);
+    appendUtf8(out, cp != 0 || c == 0 ? cp : '?');
+}
+
+std::uint32_t nextCodePoint(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    if (!isValidUtf8(text.substr(pos, static_cast<std::size_t>(extra) + 1))) {
+        ++pos;
+        return 0xFFFD;
+    }
+    std::uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3F);
+    pos += static_cast<std::size_t>(extra) + 1;
+    return cp;
 }
 
 std::string decodeScriptFile(std::string_view bytes) {
