@@ -21,6 +21,17 @@ if(QUANDRIL_APP)
     endfunction()
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/content)
 
+    # The driver itself: each fixture must fail for its own reason.
+    foreach(case "error:error: 3: SGG" "blank:blank picture" "abort:Abbruch: Fehler 1"
+                 "noend:no line .end.")
+        string(REPLACE ":" ";" case "${case}")
+        list(GET case 0 name)
+        list(SUBLIST case 1 -1 reason)
+        string(REPLACE ";" ":" reason "${reason}")
+        quandril_add_content_run(driver.${name} ${CMAKE_SOURCE_DIR}/tests/content/fixtures/${name}.txt "")
+        set_tests_properties(content.driver.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")
+    endforeach()
+
     file(GLOB library_scripts CONFIGURE_DEPENDS resources/library/*.txt)
     foreach(script ${library_scripts})
         get_filename_component(name ${script} NAME_WE)
