@@ -96,6 +96,7 @@ void startRun(Interpreter& in, ScriptRun& run) {
     in.drawing.pageBackLabel = !state.pageTable.empty();
     state.abortFlag = false;
     state.emptyAnswerFlag = false;
+    state.stepLimitReached = false;
     in.errorFlag = false;
     in.decimalPlaces = 2;
     in.scriptRunning = true;
@@ -109,7 +110,8 @@ void startRun(Interpreter& in, ScriptRun& run) {
 
 bool escapeRequested(Interpreter& in, const ScriptRun& run) {
     const long long limit = in.script.stepLimit;
-    return (limit >= 0 && run.steps >= limit) || in.host.keyHeld(HeldKey::Esc);
+    in.script.stepLimitReached = limit >= 0 && run.steps >= limit;
+    return in.script.stepLimitReached || in.host.keyHeld(HeldKey::Esc);
 }
 
 void executeStatements(ScriptRun& run, const std::string& line) {
@@ -171,7 +173,9 @@ void Interpreter::RunScript() {
         // seterror(1) is no failure; only what the line itself raises is named.
         const unsigned raisedBefore = errorFlag.raised();
         if (!run.skipLine) ExecuteLine(run.line, text::trim(text.line(run.line)));
-        if (errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
+        // A plot raises the flag at undefined samples and clears it when it
+        // draws on; only a flag that is still on after the line counts.
+        if (errorFlag && errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
         ++run.line;
         if (text.hasLine(run.line)) text.setCaret(run.line, 0);
     }

@@ -8,7 +8,7 @@
 # first "begin" after its mark "(Pnn)" and the script ends at the next "end.".
 cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS ${SCRIPT} lines)
+file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
 set(start 1)
 set(first 1)
 if(DEMO)
@@ -73,6 +73,6 @@ endif()
 if(draws)
     execute_process(COMMAND ${CHECKER} ${PICTURE} ERROR_VARIABLE blank RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${SCRIPT} draws, but ${blank}")
+        message(FATAL_ERROR "blank picture\n${SCRIPT} draws, but ${blank}")
     endif()
 endif()
