@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     VectorTextBuffer text(VectorTextBuffer::splitLines(scriptText(content)));
     content = {};
     RasterCanvas canvas(options.size);
-    BatchHost host(std::move(answers), std::cerr, text);
+    BatchHost host(std::move(answers), std::cerr, &text);
     Interpreter interpreter(text, host, canvas);
 
     if (options.keys.empty())
