@@ -59,6 +59,11 @@ TForm2::TForm2() {
         Panel3->raise();
     };
     interpreter_ = std::make_unique<Interpreter>(*text_, *host_, *canvas_);
+    host_->attachInterpreter(*interpreter_);
+    // The script's dialogs open below the graphics panel, the picture stays visible.
+    host_->dialogPosition = [this] {
+        return Panel3->mapToGlobal(QPoint(0, Panel3->height() + 50));
+    };
 
     connect(RichEdit1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         statusBar()->showMessage(QString::fromStdString(interpreter_->ShowCaretPosition()));
