@@ -21,7 +21,7 @@ std::string oneLine(std::string text) {
 }
 } // namespace
 
-BatchHost::BatchHost(std::deque<std::string> answers, std::ostream& err, const TextBuffer& text)
+BatchHost::BatchHost(std::deque<std::string> answers, std::ostream& err, const TextBuffer* text)
     : answers_(std::move(answers)), err_(err), text_(text) {}
 
 void BatchHost::lineFailed(int lineNumber, const std::string& lineText) {
@@ -62,8 +62,9 @@ std::optional<std::string> BatchHost::nextAnswer() {
 void BatchHost::ask(const std::string& label) {
     err_ << "ask: " << oneLine(label) << '\n';
     if (!answers_.empty() || stopReason_) return;
-    if (++unanswered_ >= MaxUnansweredQuestions)
-        stopReason_ = "no more answers at line " + std::to_string(text_.caretLine() + 1);
+    if (++unanswered_ < MaxUnansweredQuestions) return;
+    stopReason_ = "no more answers";
+    if (text_) *stopReason_ += " at line " + std::to_string(text_->caretLine() + 1);
 }
 
 void BatchHost::showMessage(const std::string& text, const std::string&) {

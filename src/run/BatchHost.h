@@ -20,8 +20,8 @@ public:
     // The longest a wait really sleeps.
     static constexpr int WaitCapMs = 50;
 
-    // `text` tells the line a guard stopped at.
-    BatchHost(std::deque<std::string> answers, std::ostream& err, const TextBuffer& text);
+    // `text`, when given, tells the line a guard stopped at.
+    BatchHost(std::deque<std::string> answers, std::ostream& err, const TextBuffer* text = nullptr);
 
     void showMessage(const std::string& text, const std::string& caption) override;
     std::string promptText(const std::string& label, const std::string& prefilled) override;
@@ -47,7 +47,7 @@ private:
 
     std::deque<std::string> answers_;
     std::ostream& err_;
-    const TextBuffer& text_;
+    const TextBuffer* text_;
     std::set<HeldKey> held_;
     std::uint64_t clockMs_ = 0;
     int unanswered_ = 0;

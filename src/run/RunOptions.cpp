@@ -1,6 +1,7 @@
 #include "run/RunOptions.h"
 
-#include <algorithm>
+#include "raster/PictureFile.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -10,9 +11,6 @@
 namespace quandril {
 
 namespace {
-
-// The picture formats by the ending of the file name.
-constexpr std::array<std::string_view, 3> PictureEndings = {".png", ".jpg", ".jpeg"};
 
 // A whole decimal number within min..max; nothing else (no sign, no blanks,
 // no overflow) is accepted.
@@ -27,16 +25,6 @@ bool readLine(std::string_view s, int& line) {
     if (!readNumber(s, 1, INT_MAX, n)) return false;
     line = static_cast<int>(n);
     return true;
-}
-
-bool hasPictureEnding(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::any_of(PictureEndings.begin(), PictureEndings.end(), [&](std::string_view e) {
-        return lower.size() > e.size() && lower.ends_with(e) &&
-               lower[lower.size() - e.size() - 1] != '/';
-    });
 }
 
 // Each setter takes the option's value; false when the value does not fit.
@@ -77,7 +65,7 @@ bool setAnswers(RunOptions& o, std::string_view v, std::string&) {
 }
 
 bool setPicture(RunOptions& o, std::string_view v, std::string& error) {
-    if (!hasPictureEnding(v)) {
+    if (!isPictureName(std::string(v))) {
         error = "--picture '" + std::string(v) + "': the name must end in .png, .jpg or .jpeg";
         return false;
     }

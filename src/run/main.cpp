@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     VectorTextBuffer text(VectorTextBuffer::splitLines(*script));
     script.reset();
     RasterCanvas canvas(options.size);
-    BatchHost host(std::move(answers), std::cerr, text);
+    BatchHost host(std::move(answers), std::cerr, &text);
     Interpreter interpreter(text, host, canvas);
 
     if (options.keys.empty())
