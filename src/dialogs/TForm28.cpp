@@ -41,7 +41,7 @@ TForm28::TForm28(QWidget* parent) : QDialog(parent) {
     paintGrey(*this);
     RadioGroup1 = new QGroupBox(this);
     new QGridLayout(RadioGroup1);
-    Label1 = new QLabel(this);
+    Label1 = plainLabel(this, {});
     setFonts(*this, *RadioGroup1, *Label1, ScreenMetrics::primary());
 }
 
