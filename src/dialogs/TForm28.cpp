@@ -55,7 +55,8 @@ int TForm28::ask(const std::string& prompt, int count, std::optional<QPoint> pos
     else if (position)
         placeDialog(*this, *position);
     result_ = 0;
-    RadioGroup1->setFocus();
+    // The group has the focus on its first item, which stays unchosen.
+    RadioGroup1->findChild<QRadioButton*>()->setFocus();
     exec();
     return result_;
 }
