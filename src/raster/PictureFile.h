@@ -5,6 +5,8 @@
 namespace quandril {
 
 // Writes the picture as PNG or, for .jpg/.jpeg, as JPEG with quality 100.
-bool writePicture(const QImage& image, const std::string& path);
+// The file is replaced whole or not at all; false with the reason in the
+// system's words.
+bool writePicture(const QImage& image, const std::string& path, std::string& reason);
 
 } // namespace quandril

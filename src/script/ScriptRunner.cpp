@@ -96,6 +96,7 @@ void startRun(Interpreter& in, ScriptRun& run) {
     in.drawing.pageBackLabel = !state.pageTable.empty();
     state.abortFlag = false;
     state.emptyAnswerFlag = false;
+    state.stepLimitReached = false;
     in.errorFlag = false;
     in.decimalPlaces = 2;
     in.scriptRunning = true;
@@ -109,7 +110,8 @@ void startRun(Interpreter& in, ScriptRun& run) {
 
 bool escapeRequested(Interpreter& in, const ScriptRun& run) {
     const long long limit = in.script.stepLimit;
-    return (limit >= 0 && run.steps >= limit) || in.host.keyHeld(HeldKey::Esc);
+    in.script.stepLimitReached = limit >= 0 && run.steps >= limit;
+    return in.script.stepLimitReached || in.host.keyHeld(HeldKey::Esc);
 }
 
 void executeStatements(ScriptRun& run, const std::string& line) {
