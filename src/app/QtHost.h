@@ -33,7 +33,6 @@ public:
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
     void openCalculator() override;
-    bool libraryOpen() override;
     bool keyHeld(HeldKey key) override;
     void processEvents() override;
     void discardPendingInput() override;
@@ -43,16 +42,14 @@ public:
     void printPicture(const std::string& caption) override;
     void savePicture() override;
 
+    // Supplied by the main window.
+    std::function<QPoint()> dialogPosition;
     std::function<bool()> isGraphicsVisible;
     // Shows the current picture; called whenever the window may repaint.
     std::function<void()> onRefresh;
     std::function<void()> onShowGraphics;
     std::function<void(const std::string&)> onPrintPicture;
     std::function<void()> onSavePicture;
-    // Where the script's dialogs open: below the graphics panel.
-    std::function<QPoint()> dialogPosition;
-    // Whether the script library is shown, which keeps the calculator shut.
-    std::function<bool()> isLibraryOpen;
 
 private:
     // Shows the current picture before a dialog or while the window may repaint.

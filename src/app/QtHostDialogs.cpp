@@ -110,8 +110,4 @@ std::optional<std::string> QtHost::calculatorResult() {
     return calculator_->result();
 }
 
-bool QtHost::libraryOpen() {
-    return isLibraryOpen && isLibraryOpen();
-}
-
 } // namespace quandril

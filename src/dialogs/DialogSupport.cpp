@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -43,6 +44,12 @@ int DialogScale::h(int length) const {
 
 int DialogScale::v(int length) const {
     return static_cast<int>(std::lround(length * y));
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 void paintGrey(QWidget& dialog) {

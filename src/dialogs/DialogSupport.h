@@ -1,6 +1,8 @@
 #pragma once
 #include <QPoint>
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace quandril {
@@ -25,6 +27,9 @@ struct DialogScale {
     int h(int length) const;
     int v(int length) const;
 };
+
+// A label that shows its text as it is: "<a>" in a script's text is no markup.
+QLabel* plainLabel(QWidget* parent, const QString& text);
 
 // The grey of the script's own dialogs.
 void paintGrey(QWidget& dialog);

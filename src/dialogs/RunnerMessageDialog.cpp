@@ -17,7 +17,7 @@ RunnerMessageDialog::RunnerMessageDialog(QWidget* parent) : QDialog(parent) {
     paintGrey(*this);
     fitCaption(*this);
     auto* column = new QVBoxLayout(this);
-    label_ = new QLabel(this);
+    label_ = plainLabel(this, {});
     label_->setWordWrap(true);
     label_->setMinimumWidth(fontMetrics().averageCharWidth() * MinimumCharacters);
     column->addWidget(label_);

@@ -33,6 +33,7 @@ void setFonts(QWidget& grid, QPushButton& button, QLabel& label, const ScreenMet
     grid.setFont(cells);
     button.setFont(cells);
     QFont small = base;
+    small.setBold(false);
     small.setPointSizeF(base.pointSizeF() + grow - (tall ? 2 : 1));
     label.setFont(small);
 }
@@ -41,7 +42,7 @@ void setFonts(QWidget& grid, QPushButton& button, QLabel& label, const ScreenMet
 
 TForm27::TForm27(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Dateneingabe (Tab/Ret/Esc/Ok)");
-    Label1 = new QLabel(this);
+    Label1 = plainLabel(this, {});
     Button1 = new QPushButton("<ok>", this);
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

@@ -41,7 +41,7 @@ TForm28::TForm28(QWidget* parent) : QDialog(parent) {
     paintGrey(*this);
     RadioGroup1 = new QGroupBox(this);
     new QGridLayout(RadioGroup1);
-    Label1 = new QLabel(this);
+    Label1 = plainLabel(this, {});
     setFonts(*this, *RadioGroup1, *Label1, ScreenMetrics::primary());
 }
 
@@ -55,7 +55,8 @@ int TForm28::ask(const std::string& prompt, int count, std::optional<QPoint> pos
     else if (position)
         placeDialog(*this, *position);
     result_ = 0;
-    RadioGroup1->setFocus();
+    // The group has the focus on its first item, which stays unchosen.
+    RadioGroup1->findChild<QRadioButton*>()->setFocus();
     exec();
     return result_;
 }

@@ -19,7 +19,7 @@ TextPromptDialog::TextPromptDialog(QWidget* parent) : QDialog(parent) {
     paintGrey(*this);
     fitCaption(*this);
     auto* column = new QVBoxLayout(this);
-    label_ = new QLabel(this);
+    label_ = plainLabel(this, {});
     label_->setWordWrap(true);
     column->addWidget(label_);
     edit_ = new QLineEdit(this);

@@ -67,11 +67,12 @@ TEST_F(RunnerDialogs, MessageDialogReportsTheKeyHeldAsItClosed) {
         EXPECT_EQ(buttonsOf(d), QStringList{"<OK>"});
         EXPECT_GE(d->width(), captionWidth(*d));
         text = d->findChild<QLabel*>()->text();
+        EXPECT_EQ(d->findChild<QLabel*>()->textFormat(), Qt::PlainText);
         QTest::keyPress(d, Qt::Key_F5);
         QTest::keyClick(d, Qt::Key_Return);
     }});
-    host.showRunnerMessage("a = 3\nb = 2.50");
-    EXPECT_EQ(text, "a = 3\nb = 2.50");
+    host.showRunnerMessage("a = 3\nb < 2.50 <a>");
+    EXPECT_EQ(text, "a = 3\nb < 2.50 <a>");
     EXPECT_TRUE(host.keyHeld(HeldKey::F5));
     EXPECT_FALSE(host.keyHeld(HeldKey::F5));
     EXPECT_FALSE(host.keyHeld(HeldKey::Esc));

@@ -3,6 +3,7 @@
 #include "dialogs/DialogSupport.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@ constexpr int DesignWidth = 463;
 constexpr int DesignHeight = 595;
 constexpr int LineHeight = 15;
 constexpr int FirstLabelTop = 14;
+constexpr int LabelWidth = 322;
 
 const QColor WindowColour(220, 220, 240);
 
@@ -114,6 +116,26 @@ QFont boldFont(double points) {
     return font;
 }
 
+// The help labels' font, made smaller where this system's font is wider than
+// the labels' room, so that no help text is cut off.
+QFont helpFont(double scale) {
+    QFont font = boldFont(8 * scale);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    auto measure = [&](const auto& texts) {
+        for (const char* text : texts)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(text)));
+    };
+    measure(InputHelp);
+    measure(FormulaHelp);
+    measure(CommandHelp);
+    measure(std::array{MemoryHelp});
+    measure(StoreHelp);
+    const double room = LabelWidth * scale;
+    if (widest > room) font.setPointSizeF(font.pointSizeF() * room / widest);
+    return font;
+}
+
 } // namespace
 
 TForm13::TForm13(Calculator& calculator, QWidget* parent)
@@ -129,7 +151,7 @@ TForm13::TForm13(Calculator& calculator, QWidget* parent)
 
     const ScreenMetrics screen = ScreenMetrics::primary();
     const double scale = controlScale(screen);
-    setFont(boldFont(8 * scale));
+    setFont(helpFont(scale));
     buildControls(scale);
     const bool narrow = screen.width < 1280;
     Edit1->setFont(boldFont(9 * scale + (narrow ? 4 : 2)));
@@ -201,8 +223,8 @@ void TForm13::buildControls(double scale) {
 }
 
 QLabel* TForm13::addLabel(QGroupBox* group, const char* text, int row, double scale) {
-    auto* label = new QLabel(QString::fromUtf8(text), group);
-    label->setGeometry(scaled(scale, 13, FirstLabelTop + row * LineHeight, 322, LineHeight));
+    auto* label = plainLabel(group, QString::fromUtf8(text));
+    label->setGeometry(scaled(scale, 13, FirstLabelTop + row * LineHeight, LabelWidth, LineHeight));
     return label;
 }
 
