@@ -3,6 +3,7 @@
 #include "script/Host.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quandril {
 
@@ -10,15 +11,22 @@ namespace {
 
 constexpr double Step = 0.001;
 constexpr double FivePointDivisor = 0.012; // 12 * Step
+constexpr double Offsets[4] = {-2 * Step, -Step, Step, 2 * Step};
 constexpr double Probe = 1e-6;
 constexpr int SimpsonIntervals = 1000;
 
-template <class G> FunctionValue fivePoint(G&& g, double x) {
-    const FunctionValue a = g(x - 2 * Step);
-    const FunctionValue b = g(x - Step);
-    const FunctionValue c = g(x + Step);
-    const FunctionValue d = g(x + 2 * Step);
+// The five-point formula on the values at x - 2 Step, x - Step, x + Step and
+// x + 2 Step, given by their index 0..3 (evaluated in that order).
+template <class G> FunctionValue fivePoint(G&& valueAt) {
+    const FunctionValue a = valueAt(0);
+    const FunctionValue b = valueAt(1);
+    const FunctionValue c = valueAt(2);
+    const FunctionValue d = valueAt(3);
     return {(a.y - 8 * b.y + 8 * c.y - d.y) / FivePointDivisor, a.ok && b.ok && c.ok && d.ok};
+}
+
+template <class G> FunctionValue fivePoint(G&& g, double x) {
+    return fivePoint([&](int k) { return g(x + Offsets[k]); });
 }
 
 FunctionValue undefinedDerivative(FunctionOfX& f) {
@@ -54,6 +62,20 @@ FunctionValue PlotDerivative(FunctionOfX& f, double x) {
     FunctionValue v = fivePoint(f, x);
     if (!v.ok) f.markFailed();
     return v;
+}
+
+void PlotDerivatives(FunctionOfX& f, const double* xs, int n, FunctionValue* out) {
+    std::vector<double> at(n);
+    std::vector<FunctionValue> values[4];
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < n; ++i)
+            at[i] = xs[i] + Offsets[k];
+        values[k].resize(n);
+        f.evaluate(at.data(), n, values[k].data());
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = fivePoint([&](int k) { return values[k][i]; });
+    if (n > 0 && !out[n - 1].ok) f.markFailed();
 }
 
 FunctionValue Derivative(FunctionOfX& f, int order, double x) {

@@ -13,6 +13,9 @@ inline constexpr double UndefinedDerivative = 1e18;
 // Five-point first derivative with step 0.001, without probing (plots and
 // tangent pieces). Fails when any of its evaluations fails.
 FunctionValue PlotDerivative(FunctionOfX& f, double x);
+// PlotDerivative at n points, a block of evaluations at a time; the error
+// flag ends as after the last of them.
+void PlotDerivatives(FunctionOfX& f, const double* xs, int n, FunctionValue* out);
 
 // Derivative of the given order (0 is F itself). Each order first probes F at
 // x - 1e-6, x and x + 1e-6; when a probe or any evaluation below it fails the
