@@ -56,6 +56,16 @@ bool midpoint(double lo, double hi, double& mid) {
     return mid > lo && mid < hi;
 }
 
+// The values of f at xs[i] + offset.
+std::vector<FunctionValue> shiftedValues(FunctionOfX& f, const double* xs, int n, double offset) {
+    std::vector<double> at(n);
+    for (int i = 0; i < n; ++i)
+        at[i] = xs[i] + offset;
+    std::vector<FunctionValue> values(n);
+    f.evaluate(at.data(), n, values.data());
+    return values;
+}
+
 } // namespace
 
 FunctionValue PlotDerivative(FunctionOfX& f, double x) {
@@ -65,16 +75,27 @@ FunctionValue PlotDerivative(FunctionOfX& f, double x) {
 }
 
 void PlotDerivatives(FunctionOfX& f, const double* xs, int n, FunctionValue* out) {
-    std::vector<double> at(n);
     std::vector<FunctionValue> values[4];
-    for (int k = 0; k < 4; ++k) {
-        for (int i = 0; i < n; ++i)
-            at[i] = xs[i] + Offsets[k];
-        values[k].resize(n);
-        f.evaluate(at.data(), n, values[k].data());
-    }
+    for (int k = 0; k < 4; ++k)
+        values[k] = shiftedValues(f, xs, n, Offsets[k]);
     for (int i = 0; i < n; ++i)
         out[i] = fivePoint([&](int k) { return values[k][i]; });
+    if (n > 0 && !out[n - 1].ok) f.markFailed();
+}
+
+void FirstDerivatives(FunctionOfX& f, const double* xs, int n, FunctionValue* out) {
+    std::vector<FunctionValue> probed[3] = {shiftedValues(f, xs, n, -Probe),
+                                            std::vector<FunctionValue>(n),
+                                            shiftedValues(f, xs, n, Probe)};
+    f.evaluate(xs, n, probed[1].data());
+    std::vector<FunctionValue> values[4];
+    for (int k = 0; k < 4; ++k)
+        values[k] = shiftedValues(f, xs, n, Offsets[k]);
+    for (int i = 0; i < n; ++i) {
+        const bool defined = probed[0][i].ok && probed[1][i].ok && probed[2][i].ok;
+        const FunctionValue v = fivePoint([&](int k) { return values[k][i]; });
+        out[i] = defined && v.ok ? v : FunctionValue{UndefinedDerivative, false};
+    }
     if (n > 0 && !out[n - 1].ok) f.markFailed();
 }
 
@@ -85,12 +106,20 @@ FunctionValue Derivative(FunctionOfX& f, int order, double x) {
     return v.ok ? v : undefinedDerivative(f);
 }
 
-FunctionValue Simpson(const Integrand& g, double a, double b) {
+// All nodes are evaluated at once: evaluations depend on x alone, and a
+// failure or sign change at an early node fails the whole rule anyway.
+FunctionValue Simpson(const IntegrandBlock& g, double a, double b) {
     const double h = (b - a) / SimpsonIntervals;
+    double xs[SimpsonIntervals + 1];
+    for (int i = 0; i < SimpsonIntervals; ++i)
+        xs[i] = a + i * h;
+    xs[SimpsonIntervals] = b;
+    FunctionValue values[SimpsonIntervals + 1];
+    g(xs, SimpsonIntervals + 1, values);
     double sum = 0.0;
     double previous = 0.0;
     for (int i = 0; i <= SimpsonIntervals; ++i) {
-        const FunctionValue v = g(i == SimpsonIntervals ? b : a + i * h);
+        const FunctionValue v = values[i];
         if (!v.ok || (i > 0 && previous * v.y < 0)) return {0.0, false};
         const int weight = (i == 0 || i == SimpsonIntervals) ? 1 : (i % 2 == 1 ? 4 : 2);
         sum += weight * v.y;
