@@ -17,13 +17,7 @@ namespace {
 // position where the run started.
 std::optional<int> findLabel(const Interpreter& in, const std::string& label) {
     if (label.empty()) return std::nullopt;
-    const std::string mark = "_" + label;
-    for (int i = std::max(in.script.startLine, 0); i < in.text.lineCount(); ++i) {
-        const std::string line = in.text.line(i);
-        const std::size_t from = i == in.script.startLine ? in.script.startColumn : 0;
-        if (from <= line.size() && line.find(mark, from) != std::string::npos) return i;
-    }
-    return std::nullopt;
+    return in.text.findLabel(label, std::max(in.script.startLine, 0), in.script.startColumn);
 }
 
 // A relative target that leaves the text counts as not found.

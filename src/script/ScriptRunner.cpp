@@ -7,6 +7,7 @@
 #include "script/ScriptRun.h"
 #include "script/TextUtil.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quandril {
@@ -66,23 +67,6 @@ constexpr Statement Statements[] = {
 
 constexpr std::size_t MaxPageMarkers = 100;
 
-bool hasPageMarker(const std::string& line) {
-    return text::contains(text::lower(line), "pag(0)");
-}
-
-std::vector<int> buildPageTable(const TextBuffer& text) {
-    std::vector<int> table;
-    for (int i = 0; i < text.lineCount() && table.size() < MaxPageMarkers; ++i)
-        if (hasPageMarker(text.line(i))) table.push_back(i);
-    return table;
-}
-
-bool textHasPageMarker(const TextBuffer& text) {
-    for (int i = 0; i < text.lineCount(); ++i)
-        if (hasPageMarker(text.line(i))) return true;
-    return false;
-}
-
 // The text after the first "(" without the line's last character.
 std::string statementArgument(const std::string& line) {
     const auto open = line.find('(');
@@ -92,7 +76,10 @@ std::string statementArgument(const std::string& line) {
 
 void startRun(Interpreter& in, ScriptRun& run) {
     auto& state = in.script;
-    state.pageTable = buildPageTable(in.text);
+    in.text.reindex();
+    const auto& markers = in.text.pageMarkerLines();
+    state.pageTable.assign(markers.begin(),
+                           markers.begin() + std::min(markers.size(), MaxPageMarkers));
     in.drawing.pageBackLabel = !state.pageTable.empty();
     state.abortFlag = false;
     state.emptyAnswerFlag = false;
@@ -138,7 +125,7 @@ void ScriptRun::cancel() {
 }
 
 bool Interpreter::PageBackLabel() {
-    if (scriptRunning) drawing.pageBackLabel = textHasPageMarker(text);
+    if (scriptRunning) drawing.pageBackLabel = !text.pageMarkerLines().empty();
     return drawing.pageBackLabel;
 }
 
