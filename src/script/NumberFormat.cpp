@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace quandril {
@@ -78,13 +77,39 @@ std::string FormatNumberTrimmed(double value, int decimals) {
     return trimZeros(FormatNumber(value, decimals));
 }
 
-std::string CompactNumber(double value) {
+namespace {
+
+// The value with 16 decimals, trailing zeros and a trailing "." cut, written
+// to out; returns the length.
+std::size_t compactText(double value, char (&out)[400]) {
     checkFinite(value);
+    const auto written = std::to_chars(out, out + sizeof out, value, std::chars_format::fixed, 16);
+    std::size_t n = static_cast<std::size_t>(written.ptr - out);
+    while (out[n - 1] == '0')
+        --n;
+    if (out[n - 1] == '.') --n;
+    if (n == 2 && out[0] == '-' && out[1] == '0') {
+        out[0] = '0';
+        n = 1;
+    }
+    return n;
+}
+
+} // namespace
+
+std::string CompactNumber(double value) {
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.16f", value);
-    std::string s = trimZeros(buf);
-    if (s == "-0") s = "0";
-    return s;
+    return std::string(buf, compactText(value, buf));
+}
+
+double CompactValue(double value) {
+    // Whole numbers below 2^53 are written as they are and read back alike.
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) return value == 0 ? 0.0 : value;
+    char buf[400];
+    const std::size_t n = compactText(value, buf);
+    double read = 0;
+    std::from_chars(buf, buf + n, read);
+    return read;
 }
 
 } // namespace quandril
