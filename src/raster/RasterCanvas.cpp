@@ -1,5 +1,7 @@
 #include "raster/RasterCanvas.h"
 
+#include <QVarLengthArray>
+
 #include "graphics/SymbolFont.h"
 #include "script/TextUtil.h"
 
@@ -196,6 +198,25 @@ void RasterCanvas::lineTo(int x, int y) {
         p.drawLine(penX_, penY_, x, y);
     penX_ = x;
     penY_ = y;
+}
+
+// One call for all the lines; each is still stroked on its own, so the pixels
+// are those of the single lines. Where that would not hold (a line of one
+// pixel is a point, an inverting pen meets itself) they are drawn one by one.
+void RasterCanvas::polyline(const std::vector<PixelPoint>& points) {
+    const auto same = [](PixelPoint a, PixelPoint b) { return a.x == b.x && a.y == b.y; };
+    const bool oneByOne = pen_.mode == PenMode::NotXor ||
+                          std::adjacent_find(points.begin(), points.end(), same) != points.end();
+    if (oneByOne || points.size() < 2) {
+        Canvas::polyline(points);
+        return;
+    }
+    QVarLengthArray<QLine, 256> lines;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        lines.append(QLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y));
+    painter().drawLines(lines.constData(), static_cast<int>(lines.size()));
+    penX_ = points.back().x;
+    penY_ = points.back().y;
 }
 
 void RasterCanvas::rectangle(int x1, int y1, int x2, int y2) {

@@ -26,6 +26,7 @@ public:
 
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
+    void polyline(const std::vector<PixelPoint>& points) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;

@@ -46,7 +46,7 @@ public:
     PolygonMemory polygon;
     ProjectionParameters projection;
 
-    TextBuffer& text;
+    IndexedText text;
     Host& host;
     Canvas& canvas;
     const CommandTable& commands() const { return commands_; }
@@ -86,8 +86,7 @@ public:
 
     // Whether the text holds a page marker "PAG(0)". A running script sees the
     // text as it is now; outside a run the value of the last run stands.
-    // Asked where it is used rather than before every line, so long texts
-    // do not make every line cost a scan of the whole text.
+    // Answered from the marker lines the text view keeps current.
     bool PageBackLabel();
 
     // The status label text "Spalte/Zeile: c / l".
