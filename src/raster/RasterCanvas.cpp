@@ -31,7 +31,7 @@ constexpr std::array<FontFamily, 7> FontFamilies = {{
     {"MS SANS SERIF", "Liberation Sans"},
     {"COURIER NEW", "Liberation Mono"},
     {"COURIER", "Liberation Mono"},
-    {"MS LINEDRAW", "Liberation Mono"},
+    {"MS LINEDRAW", "DejaVu Sans Mono"}, // the editor installs it as linedraw.ttf
     {"TIMES NEW ROMAN", "Liberation Serif"},
 }};
 

@@ -16,14 +16,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 using namespace quandril;
 
 namespace {
 
-// An RTF script is read as its plain text.
-std::string scriptText(const std::string& content) {
-    return isRtf(content) ? RtfToPlainText(content) : decodeScriptFile(content);
+// An RTF script is read as its plain text; a malformed one gives nullopt.
+std::optional<std::string> scriptText(const std::string& content, std::string& error) {
+    return isRtf(content) ? RtfToPlainText(content, error) : decodeScriptFile(content);
 }
 
 // Standard error carries only the user's messages; Qt's own diagnostics
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
     if (!readFile(options.script, content, error)) return fail(error);
     if (!options.answers.empty() && !readFile(options.answers, answerText, error))
         return fail(error);
+    std::optional<std::string> script = scriptText(content, error);
+    if (!script) return fail("cannot read " + options.script + ": Daten-Fehler (" + error + ")");
+    content = {};
     std::deque<std::string> answers;
     for (auto& line : VectorTextBuffer::splitLines(decodeScriptFile(answerText)))
         answers.push_back(std::move(line));
@@ -122,8 +126,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(dropQtDiagnostics);
     QGuiApplication app(argc, argv);
 
-    VectorTextBuffer text(VectorTextBuffer::splitLines(scriptText(content)));
-    content = {};
+    VectorTextBuffer text(VectorTextBuffer::splitLines(*script));
+    script.reset();
     RasterCanvas canvas(options.size);
     BatchHost host(std::move(answers), std::cerr, text);
     Interpreter interpreter(text, host, canvas);

@@ -173,7 +173,9 @@ void Interpreter::RunScript() {
         // seterror(1) is no failure; only what the line itself raises is named.
         const unsigned raisedBefore = errorFlag.raised();
         if (!run.skipLine) ExecuteLine(run.line, text::trim(text.line(run.line)));
-        if (errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
+        // A plot raises the flag at undefined samples and clears it when it
+        // draws on; only a flag that is still on after the line counts.
+        if (errorFlag && errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
         ++run.line;
         if (text.hasLine(run.line)) text.setCaret(run.line, 0);
     }
