@@ -23,7 +23,7 @@ if(QUANDRIL_APP)
 
     # The driver itself: each fixture must fail for its own reason.
     foreach(case "error:error: 3: SGG" "blank:blank picture" "abort:Abbruch: Fehler 1"
-                 "noend:no line .end.")
+                 "noend:no line .end." "loop:stopped: step limit")
         string(REPLACE ":" ";" case "${case}")
         list(GET case 0 name)
         list(SUBLIST case 1 -1 reason)

@@ -55,7 +55,9 @@ if(NOT ends)
     message(FATAL_ERROR "no line \"end.\" after line ${first} in ${SCRIPT}")
 endif()
 
-execute_process(COMMAND ${RUNNER} --line ${start} --picture ${PICTURE} ${SCRIPT}
+# Two million lines are far more than any script of the library needs and
+# keep an endless loop to about two seconds.
+execute_process(COMMAND ${RUNNER} --line ${start} --max-steps 2000000 --picture ${PICTURE} ${SCRIPT}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "quandril-run exited with ${rc}\n${err}")
