@@ -17,6 +17,8 @@ public:
     void clear() { held_.clear(); }
     // Holds a key without a key event (closing the window stops a run like Esc).
     void hold(HeldKey key) { held_.insert(key); }
+    // For a key whose release will not arrive (its window closed on the press).
+    void forget(HeldKey key) { held_.erase(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

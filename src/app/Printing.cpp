@@ -76,6 +76,25 @@ QSizeF fitted(const QImage& picture, double width, double maxHeight, double shru
     return {width, height};
 }
 
+bool printEditorPages(QPrinter& printer, const std::vector<std::string>& pages, const QFont& font,
+                      const ConfirmPage& confirm) {
+    PrintJob job(printer);
+    const QSizeF page = job.page();
+    const double left = std::round(page.width() * 8 / 100);
+    const double top = std::round(left / 4);
+    const QRectF area(left, top, page.width() - left, page.height() - top);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (!confirm(number)) break;
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        doc.setPlainText("<Seite " + QString::number(number) + ">\n" +
+                         QString::fromStdString(pages[i]));
+        if (!printDocument(job, printer, doc, area)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool PrintHelpText(QPrinter& printer, const QString& help, const QFont& helpFont) {
@@ -108,22 +127,12 @@ bool PrintHelpText(QPrinter& printer, const QString& help, const QFont& helpFont
 
 bool PrintEditorText(QPrinter& printer, const QString& text, const QFont& font,
                      const ConfirmPage& confirm) {
-    PrintJob job(printer);
-    const QSizeF page = job.page();
-    const double left = std::round(page.width() * 8 / 100);
-    const double top = std::round(left / 4);
-    const QRectF area(left, top, page.width() - left, page.height() - top);
-    int number = 0;
-    for (const std::string& pageText : editor::SplitEditorPages(text.toStdString())) {
-        ++number;
-        if (!confirm(number)) break;
-        QTextDocument doc;
-        doc.setDefaultFont(font);
-        doc.setPlainText("<Seite " + QString::number(number) + ">\n" +
-                         QString::fromStdString(pageText));
-        if (!printDocument(job, printer, doc, area)) return false;
-    }
-    return true;
+    return printEditorPages(printer, editor::SplitEditorPages(text.toStdString()), font, confirm);
+}
+
+bool PrintEditorSelection(QPrinter& printer, const QString& selection, const QFont& font,
+                          const ConfirmPage& confirm) {
+    return printEditorPages(printer, {selection.toStdString()}, font, confirm);
 }
 
 bool PrintPicture(QPrinter& printer, const QImage& picture) {

@@ -21,12 +21,17 @@ bool PrintHelpText(QPrinter& printer, const QString& help, const QFont& helpFont
 // the print dialog; false ends printing.
 using ConfirmPage = std::function<bool(int page)>;
 
-// The editor text (or the selection) split at its page separators, each page
-// in the given font under the header "<Seite n>", inside margins of 8/100 of
-// the page width at the left and a quarter of that at the top. The confirmed
-// pages make one job; a page longer than the paper continues on the next sheet.
+// The editor text split at its page separators, each page in the given font
+// under the header "<Seite n>", inside margins of 8/100 of the page width at
+// the left and a quarter of that at the top. The confirmed pages make one job,
+// so the printer is set up by the first confirmation; a page longer than the
+// paper continues on the next sheet.
 bool PrintEditorText(QPrinter& printer, const QString& text, const QFont& font,
                      const ConfirmPage& confirm);
+
+// The selection alone, as page 1 in the same way, separators and all.
+bool PrintEditorSelection(QPrinter& printer, const QString& selection, const QFont& font,
+                          const ConfirmPage& confirm);
 
 // The picture as wide as the page (as high as the page when it is taller).
 bool PrintPicture(QPrinter& printer, const QImage& picture);

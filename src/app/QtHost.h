@@ -3,18 +3,27 @@
 
 #include <QPoint>
 #include <functional>
+#include <memory>
+#include <set>
 
 class QWidget;
 
 namespace quandril {
 
+class Calculator;
+class Interpreter;
+class TForm13;
 class TForm27;
 class TForm28;
 
 // The desktop host: message boxes, prompts and the held state of keys.
 class QtHost : public Host {
 public:
-    explicit QtHost(QWidget* parent) : parent_(parent) {}
+    explicit QtHost(QWidget* parent);
+    ~QtHost() override;
+
+    // The calculator works on this interpreter's variables and decimal places.
+    void attachInterpreter(Interpreter& interpreter);
 
     void showMessage(const std::string& text, const std::string& caption) override;
     void showRunnerMessage(const std::string& text) override;
@@ -25,6 +34,7 @@ public:
                                         const std::string& prefilled) override;
     void lineFailed(int lineNumber, const std::string& lineText) override;
     bool libraryOpen() override;
+    void openCalculator() override;
     bool keyHeld(HeldKey key) override;
     void processEvents() override;
     void discardPendingInput() override;
@@ -58,10 +68,19 @@ private:
     // asks for Esc before every line, far more often than a repaint is due.
     void pumpEventsNowAndThen();
 
+    std::optional<QPoint> placeForDialog() const;
+    // Runs a modal dialog and notes the keys held as it closed (see keyHeld).
+    template <typename Dialog> auto runDialog(Dialog&& dialog);
+    // The calculator's result after it was shown, nothing when it may not open.
+    std::optional<std::string> calculatorResult();
+
     QWidget* parent_;
     std::uint64_t lastPump_ = 0;
+    std::unique_ptr<Calculator> calculator_;
+    TForm13* calculatorWindow_ = nullptr;
     TForm27* inputDialog_ = nullptr;
     TForm28* selectDialog_ = nullptr;
+    std::set<HeldKey> closingKeys_; // held as the last dialog closed, read once
 };
 
 } // namespace quandril

@@ -63,6 +63,7 @@ TForm2::TForm2(const WindowMetrics& metrics) : metrics_(metrics) {
     text_ = std::make_unique<DocumentTextBuffer>(*RichEdit1);
     host_ = std::make_unique<QtHost>(this);
     interpreter_ = std::make_unique<Interpreter>(*text_, *host_, *canvas_);
+    host_->attachInterpreter(*interpreter_);
     interpreter_->drawing.graphicsFontSize = metrics_.standardFontSize;
     interpreter_->drawing.boldSwitch = metrics_.boldSwitch;
     interpreter_->drawing.largeScreen = metrics_.largeScreen;

@@ -110,7 +110,8 @@ void TForm2::exportPicture(const QString& filter, const QString& suffix) {
             written = painter.end();
         }
     } else {
-        written = writePicture(picture, path.toStdString());
+        std::string reason;
+        written = writePicture(picture, path.toStdString(), reason);
     }
     if (!written) ShowDataError(this);
 }

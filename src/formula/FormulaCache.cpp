@@ -8,20 +8,44 @@
 namespace quandril::formula {
 
 EvalResult FormulaCache::Lookup(std::string_view formula, const VariableStore& variables) {
+    EvalResult compiled;
+    bool fresh = false;
+    const Entry* entry = Prepare(formula, variables, compiled, fresh);
+    if (entry == nullptr) return fresh ? compiled : EvaluateByParsing(variables, formula);
+    return fresh ? compiled : RunProgram(entry->program, variables);
+}
+
+void FormulaCache::EvaluateBlock(std::string_view formula, const VariableStore& variables,
+                                 int variable, const double* xs, int n, EvalResult* out) {
+    EvalResult compiled;
+    bool fresh = false;
+    if (const Entry* entry = Prepare(formula, variables, compiled, fresh)) {
+        RunProgramBlock(entry->program, variables, variable, xs, n, out);
+        return;
+    }
+    VariableStore at = variables;
+    for (int i = 0; i < n; ++i) {
+        at[variable] = xs[i];
+        out[i] = EvaluateByParsing(at, formula);
+    }
+}
+
+FormulaCache::Entry* FormulaCache::Prepare(std::string_view formula, const VariableStore& variables,
+                                           EvalResult& compiled, bool& fresh) {
     if (used_ != 0) entries_[recent_].lastUse = ++clock_; // used until now
-    if (Entry* hit = Find(formula)) return RunProgram(hit->program, variables);
-    if (formula.size() > kMaxText) return EvaluateByParsing(variables, formula);
+    if (Entry* hit = Find(formula)) return hit;
+    if (formula.size() > kMaxText) return nullptr;
     Entry& entry = Victim();
-    EvalResult result;
-    if (CompileFormula(formula, variables, entry.program, result)) {
+    fresh = true;
+    if (CompileFormula(formula, variables, entry.program, compiled)) {
         entry.textLength = formula.size();
         std::memcpy(entry.text, formula.data(), formula.size());
         MakeRecent(static_cast<int>(&entry - entries_));
-    } else {
-        entry.textLength = kNoText;
-        entry.lastUse = 0;
+        return &entry;
     }
-    return result;
+    entry.textLength = kNoText;
+    entry.lastUse = 0;
+    return nullptr;
 }
 
 FormulaCache::Entry* FormulaCache::Find(std::string_view formula) {

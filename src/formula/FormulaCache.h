@@ -1,5 +1,6 @@
 #pragma once
 #include "formula/EvalResult.h"
+#include "formula/FormulaBlock.h"
 #include "formula/FormulaProgram.h"
 #include "formula/VariableStore.h"
 
@@ -28,6 +29,12 @@ public:
         }
         return Lookup(formula, variables);
     }
+
+    // The formula at n values of one variable, as n calls of Evaluate with
+    // the variable set to xs[i] would give them (n <= kBlockSize), without
+    // telling overflows.
+    void EvaluateBlock(std::string_view formula, const VariableStore& variables, int variable,
+                       const double* xs, int n, EvalResult* out);
 
 private:
     static constexpr int kEntries = 8;
@@ -62,6 +69,10 @@ private:
     }
 
     EvalResult Lookup(std::string_view formula, const VariableStore& variables);
+    // The entry of formula, compiled now when it is new (compiled then holds
+    // that evaluation); nullptr for a text that cannot be kept.
+    Entry* Prepare(std::string_view formula, const VariableStore& variables, EvalResult& compiled,
+                   bool& fresh);
     Entry* Find(std::string_view formula);
     void MakeRecent(int index);
     Entry& Victim();

@@ -20,4 +20,9 @@ EvalResult FormulaEvaluator::Evaluate(std::string_view formula) const {
     return cache_.Evaluate(formula, variables_);
 }
 
+void FormulaEvaluator::EvaluateBlock(std::string_view formula, int variable, const double* xs,
+                                     int n, EvalResult* out) const {
+    cache_.EvaluateBlock(formula, variables_, variable, xs, n, out);
+}
+
 } // namespace quandril

@@ -16,6 +16,11 @@ public:
     explicit FormulaEvaluator(const VariableStore& variables) : variables_(variables) {}
 
     EvalResult Evaluate(std::string_view formula) const;
+    // The formula at n values of the variable with the given index (A = 1),
+    // n <= formula::kBlockSize: as n calls of Evaluate with the variable set
+    // to xs[i], which it is not; overflows are not told.
+    void EvaluateBlock(std::string_view formula, int variable, const double* xs, int n,
+                       EvalResult* out) const;
 
 private:
     const VariableStore& variables_;

@@ -137,6 +137,11 @@ inline double PowerOf(double b, double e, bool& mathError) {
 enum class Operation : std::uint8_t { Add, Subtract, Multiply, Divide, Power };
 inline constexpr int kOperations = 5;
 
+// A sum, difference or product of two finite values that is not finite.
+inline bool ArithmeticOverflow(double a, double b, double result) {
+    return !std::isfinite(result) && std::isfinite(a) && std::isfinite(b);
+}
+
 inline double ApplyOperation(Operation operation, double a, double b, bool& mathError) {
     switch (operation) {
     case Operation::Add:

@@ -22,6 +22,7 @@ struct ParseOutcome {
     bool syntaxError = false;
     bool stackOverflow = false; // implies syntaxError
     bool mathError = false;
+    bool overflow = false; // a sum, difference or product overflowed
     bool usesVariables = false;
 };
 
@@ -144,8 +145,12 @@ private:
 
     bool Binary(Operation operation, int base, double& value) {
         bool erred = false;
-        value = ApplyOperation(operation, stack_[base].value, stack_[base + 2].value, erred);
+        const double a = stack_[base].value;
+        const double b = stack_[base + 2].value;
+        value = ApplyOperation(operation, a, b, erred);
         outcome_.mathError = outcome_.mathError || erred;
+        if (operation <= Operation::Multiply && ArithmeticOverflow(a, b, value))
+            outcome_.overflow = true;
         recorder_.Binary(operation, base, base + 2, value, erred);
         return true;
     }
@@ -170,12 +175,16 @@ private:
 
 // Result codes: 0 syntax error; 1 or 2 without or with variables, plus 4 for a
 // math error; tiny results are returned as exactly 0.
+// Result codes: 0 syntax error; 1 or 2 without or with variables, plus 4 for a
+// math error; tiny results are returned as exactly 0. An overflow in an
+// accepted parse is told besides the code.
 inline EvalResult ResultOf(const ParseOutcome& outcome) {
     if (outcome.syntaxError) return {0.0, 0};
     const int code = outcome.usesVariables ? 2 : 1;
     // An overflow to infinity or an invalid operation is a math error too.
-    if (outcome.mathError || !std::isfinite(outcome.value)) return {0.0, code + 4};
-    return {SnapTiny(outcome.value), code};
+    if (outcome.mathError || !std::isfinite(outcome.value))
+        return {0.0, code + 4, outcome.overflow};
+    return {SnapTiny(outcome.value), code, outcome.overflow};
 }
 
 // The plain path: parse and compute, nothing recorded.

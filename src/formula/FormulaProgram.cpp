@@ -5,35 +5,13 @@
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaFunctions.h"
 #include "formula/FormulaMath.h"
+#include "formula/FormulaOpcodes.h"
 #include "formula/FormulaParser.h"
 #include "formula/FormulaText.h"
 
 namespace quandril::formula {
 
 namespace {
-
-// Opcodes. Binary ones are operation * 8 + the mode, which names where the
-// left and the right operand come from: S the value stack, V a variable,
-// C the instruction's constant. Two constants never meet: they were folded.
-enum Mode : std::uint8_t { kSS, kSV, kSC, kVS, kCS, kVV, kVC, kCV, kModes };
-
-constexpr std::uint8_t kNegateS = kOperations * kModes;
-constexpr std::uint8_t kNegateV = kNegateS + 1;
-constexpr std::uint8_t kFunctionS = kNegateV + 1;
-constexpr std::uint8_t kFunctionV = kFunctionS + kFunctions.size();
-constexpr std::uint8_t kPushV = kFunctionV + kFunctions.size();
-// x^2 and x^3 with the exponent written as a number.
-constexpr std::uint8_t kSquareS = kPushV + 1;
-constexpr std::uint8_t kSquareV = kSquareS + 1;
-constexpr std::uint8_t kCubeS = kSquareV + 1;
-constexpr std::uint8_t kCubeV = kCubeS + 1;
-// Every program ends in one of these.
-constexpr std::uint8_t kEnd = kCubeV + 1;
-constexpr std::uint8_t kFixed = kEnd + 1;
-
-constexpr std::uint8_t BinaryOpcode(Operation operation, Mode mode) {
-    return static_cast<std::uint8_t>(static_cast<int>(operation) * kModes + mode);
-}
 
 enum class Source : std::uint8_t { Stack, Variable, Constant };
 
@@ -71,6 +49,9 @@ public:
         const Operand& left = operands_[slot];
         const Operand& right = operands_[rightSlot];
         if (left.source == Source::Constant && right.source == Source::Constant) {
+            constantOverflow_ =
+                constantOverflow_ || (operation <= Operation::Multiply &&
+                                      ArithmeticOverflow(left.constant, right.constant, value));
             Constant(slot, value, erred);
             return;
         }
@@ -97,12 +78,13 @@ public:
     void Finish(const ParseOutcome& outcome) {
         const Operand& result = operands_[1];
         if (constantError_) {
-            Fix({0.0, outcome.usesVariables ? 6 : 5});
+            Fix({0.0, outcome.usesVariables ? 6 : 5, constantOverflow_});
         } else if (result.source == Source::Constant) {
             Fix(ResultOf(outcome));
         } else {
             if (result.source == Source::Variable) Emit({kPushV, result.index, 0, 0});
             Emit({kEnd, 0, 0, 0});
+            program_.overflows = constantOverflow_;
         }
     }
 
@@ -111,6 +93,7 @@ public:
         program_.stackOverflow = false;
         program_.fixedCode = result.code;
         program_.fixedValue = result.value;
+        program_.overflows = result.overflow;
         program_.length = 0;
         Emit({kFixed, 0, 0, 0});
     }
@@ -141,6 +124,7 @@ private:
     Program& program_;
     Operand operands_[kStackSize];
     bool constantError_ = false;
+    bool constantOverflow_ = false;
     bool overflowed_ = false;
 };
 
@@ -209,13 +193,25 @@ bool CompileFormula(std::string_view formula, const VariableStore& variables, Pr
         top = CallFunction<F>(v[in.left], mathError);                                              \
         break;
 
-EvalResult RunProgram(const Program& program, const VariableStore& v) {
+// Watch: also tells whether a sum, difference or product overflowed. Only a
+// failed run or a power of a value that is not finite can hide one, so the
+// plain run watches nothing and runs again watching in those cases.
+template <bool Watch> EvalResult Run(const Program& program, const VariableStore& v) {
     bool mathError = false;
-    const auto add = [](double a, double b) { return a + b; };
-    const auto subtract = [](double a, double b) { return a - b; };
-    const auto multiply = [](double a, double b) { return a * b; };
+    bool overflow = false;
+    bool suspect = false;
+    const auto watched = [&overflow](double a, double b, double result) {
+        if constexpr (Watch) overflow = overflow || ArithmeticOverflow(a, b, result);
+        return result;
+    };
+    const auto add = [&watched](double a, double b) { return watched(a, b, a + b); };
+    const auto subtract = [&watched](double a, double b) { return watched(a, b, a - b); };
+    const auto multiply = [&watched](double a, double b) { return watched(a, b, a * b); };
     const auto divide = [&mathError](double a, double b) { return Divide(a, b, mathError); };
-    const auto power = [&mathError](double a, double b) { return PowerOf(a, b, mathError); };
+    const auto power = [&mathError, &suspect](double a, double b) {
+        if constexpr (!Watch) suspect = suspect || !(std::isfinite(a) && std::isfinite(b));
+        return PowerOf(a, b, mathError);
+    };
     double top = 0;
     double below[kStackSize];
     int depth = 0;
@@ -271,15 +267,24 @@ EvalResult RunProgram(const Program& program, const VariableStore& v) {
             top = Cube(v[in.left], mathError);
             break;
         case kEnd:
-            if (mathError || !std::isfinite(top)) return {0.0, 6};
-            return {SnapTiny(top), 2};
+            if constexpr (!Watch) {
+                if ((mathError || suspect || !std::isfinite(top)) && !program.overflows)
+                    return Run<true>(program, v);
+            }
+            overflow = overflow || program.overflows;
+            if (mathError || !std::isfinite(top)) return {0.0, 6, overflow};
+            return {SnapTiny(top), 2, overflow};
         case kFixed:
             if (program.stackOverflow) ReportStackOverflow();
-            return {program.fixedValue, program.fixedCode};
+            return {program.fixedValue, program.fixedCode, program.overflows};
         default:
             break;
         }
     }
+}
+
+EvalResult RunProgram(const Program& program, const VariableStore& variables) {
+    return Run<false>(program, variables);
 }
 
 #undef QUANDRIL_BINARY_CASES

@@ -28,6 +28,7 @@ struct Program {
     bool stackOverflow; // the parse overflowed, the notice is due again
     int fixedCode;
     double fixedValue;
+    bool overflows; // a part without variables overflowed
     std::uint8_t length;
     Instruction code[kMaxInstructions];
 };

@@ -37,6 +37,10 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+struct PixelPoint {
+    int x = 0, y = 0;
+};
+
 struct TextExtent {
     int width = 0;
     int height = 0;
@@ -70,6 +74,15 @@ public:
 
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;
+    // The lines joining the points in turn: moveTo the first, lineTo each
+    // further one. This is what it does unless the canvas knows a faster way
+    // to the same pixels.
+    virtual void polyline(const std::vector<PixelPoint>& points) {
+        if (points.empty()) return;
+        moveTo(points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            lineTo(points[i].x, points[i].y);
+    }
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
     // Arc and pie inside the bounding box, counter-clockwise from the ray

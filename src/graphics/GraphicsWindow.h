@@ -6,9 +6,6 @@ namespace quandril {
 class Interpreter;
 struct DrawingState;
 
-struct PixelPoint {
-    int x = 0, y = 0;
-};
 struct WorldPoint {
     double x = 0, y = 0;
 };

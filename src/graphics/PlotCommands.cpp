@@ -13,6 +13,7 @@
 #include "script/ResultLines.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quandril {
 
@@ -63,6 +64,23 @@ void drawWholeLine(Interpreter& in, WorldPoint p, WorldPoint q) {
 
 constexpr double MaxTangentPieces = 100000;
 
+// One tangent piece at x: a segment of half-length b div 2, or the whole
+// line; a segment leaving the window upwards or downwards only as the first.
+void drawTangentPiece(Interpreter& in, double x, FunctionValue y, FunctionValue slope,
+                      bool wholeLine, bool first) {
+    if (!y.ok || !slope.ok) return;
+    const double b = in.drawing.halfWidth;
+    const double half = in.drawing.halfWidth / 2; // integer division, as the axes count
+    const double t = std::atan(slope.y);
+    const WorldPoint p{x - half * std::cos(t), y.y - half * std::sin(t)};
+    const WorldPoint q{x + half * std::cos(t), y.y + half * std::sin(t)};
+    if (wholeLine) {
+        drawWholeLine(in, p, q);
+    } else if (first || std::fabs(q.y) < 2 * b) {
+        DrawWorldLine(in, p, q);
+    }
+}
+
 // FNT(F,n): |n| tangent pieces from the left edge on, segments for n > 0 and
 // whole lines for n < 0.
 
@@ -81,24 +99,25 @@ void commandFNT(Interpreter& in, const CommandCall& call) {
     if (!require(in, n != 0 && std::fabs(n) <= MaxTangentPieces)) return;
 
     const double b = in.drawing.halfWidth;
-    const double half = in.drawing.halfWidth / 2; // integer division, as the axes count
     const double step = 2 * b / std::fabs(n);
     FunctionOfX f(in, FormulaArgument(in, items[0]));
     in.canvas.setPen(CurrentPen(in.drawing));
-    for (double i = 0; i < std::fabs(n); ++i) {
-        if (std::fmod(i, 256) == 255 && in.host.keyHeld(HeldKey::Esc)) break;
-        const double x = -b + i * step;
-        const FunctionValue y = f(x);
-        const FunctionValue slope = PlotDerivative(f, x);
-        if (!y.ok || !slope.ok) continue;
-        const double t = std::atan(slope.y);
-        const WorldPoint p{x - half * std::cos(t), y.y - half * std::sin(t)};
-        const WorldPoint q{x + half * std::cos(t), y.y + half * std::sin(t)};
-        if (n < 0) {
-            drawWholeLine(in, p, q);
-        } else if (i == 0 || std::fabs(q.y) < 2 * b) {
-            DrawWorldLine(in, p, q);
-        }
+    // Esc is polled before the pieces 255, 511, ...; the pieces between two
+    // polls are evaluated together.
+    std::vector<double> xs;
+    std::vector<FunctionValue> ys, slopes;
+    for (double first = 0; first < std::fabs(n); first = first == 0 ? 255 : first + 256) {
+        if (first != 0 && in.host.keyHeld(HeldKey::Esc)) break;
+        xs.clear();
+        for (double i = first; i < std::fabs(n) && (i < 255 || i < first + 256); ++i)
+            xs.push_back(-b + i * step);
+        const int count = static_cast<int>(xs.size());
+        ys.resize(count);
+        slopes.resize(count);
+        f.evaluate(xs.data(), count, ys.data());
+        PlotDerivatives(f, xs.data(), count, slopes.data());
+        for (int k = 0; k < count; ++k)
+            drawTangentPiece(in, xs[k], ys[k], slopes[k], n < 0, first + k == 0);
     }
 }
 

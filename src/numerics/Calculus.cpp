@@ -3,6 +3,7 @@
 #include "script/Host.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quandril {
 
@@ -10,15 +11,22 @@ namespace {
 
 constexpr double Step = 0.001;
 constexpr double FivePointDivisor = 0.012; // 12 * Step
+constexpr double Offsets[4] = {-2 * Step, -Step, Step, 2 * Step};
 constexpr double Probe = 1e-6;
 constexpr int SimpsonIntervals = 1000;
 
-template <class G> FunctionValue fivePoint(G&& g, double x) {
-    const FunctionValue a = g(x - 2 * Step);
-    const FunctionValue b = g(x - Step);
-    const FunctionValue c = g(x + Step);
-    const FunctionValue d = g(x + 2 * Step);
+// The five-point formula on the values at x - 2 Step, x - Step, x + Step and
+// x + 2 Step, given by their index 0..3 (evaluated in that order).
+template <class G> FunctionValue fivePoint(G&& valueAt) {
+    const FunctionValue a = valueAt(0);
+    const FunctionValue b = valueAt(1);
+    const FunctionValue c = valueAt(2);
+    const FunctionValue d = valueAt(3);
     return {(a.y - 8 * b.y + 8 * c.y - d.y) / FivePointDivisor, a.ok && b.ok && c.ok && d.ok};
+}
+
+template <class G> FunctionValue fivePoint(G&& g, double x) {
+    return fivePoint([&](int k) { return g(x + Offsets[k]); });
 }
 
 FunctionValue undefinedDerivative(FunctionOfX& f) {
@@ -48,12 +56,47 @@ bool midpoint(double lo, double hi, double& mid) {
     return mid > lo && mid < hi;
 }
 
+// The values of f at xs[i] + offset.
+std::vector<FunctionValue> shiftedValues(FunctionOfX& f, const double* xs, int n, double offset) {
+    std::vector<double> at(n);
+    for (int i = 0; i < n; ++i)
+        at[i] = xs[i] + offset;
+    std::vector<FunctionValue> values(n);
+    f.evaluate(at.data(), n, values.data());
+    return values;
+}
+
 } // namespace
 
 FunctionValue PlotDerivative(FunctionOfX& f, double x) {
     FunctionValue v = fivePoint(f, x);
     if (!v.ok) f.markFailed();
     return v;
+}
+
+void PlotDerivatives(FunctionOfX& f, const double* xs, int n, FunctionValue* out) {
+    std::vector<FunctionValue> values[4];
+    for (int k = 0; k < 4; ++k)
+        values[k] = shiftedValues(f, xs, n, Offsets[k]);
+    for (int i = 0; i < n; ++i)
+        out[i] = fivePoint([&](int k) { return values[k][i]; });
+    if (n > 0 && !out[n - 1].ok) f.markFailed();
+}
+
+void FirstDerivatives(FunctionOfX& f, const double* xs, int n, FunctionValue* out) {
+    std::vector<FunctionValue> probed[3] = {shiftedValues(f, xs, n, -Probe),
+                                            std::vector<FunctionValue>(n),
+                                            shiftedValues(f, xs, n, Probe)};
+    f.evaluate(xs, n, probed[1].data());
+    std::vector<FunctionValue> values[4];
+    for (int k = 0; k < 4; ++k)
+        values[k] = shiftedValues(f, xs, n, Offsets[k]);
+    for (int i = 0; i < n; ++i) {
+        const bool defined = probed[0][i].ok && probed[1][i].ok && probed[2][i].ok;
+        const FunctionValue v = fivePoint([&](int k) { return values[k][i]; });
+        out[i] = defined && v.ok ? v : FunctionValue{UndefinedDerivative, false};
+    }
+    if (n > 0 && !out[n - 1].ok) f.markFailed();
 }
 
 FunctionValue Derivative(FunctionOfX& f, int order, double x) {
@@ -63,12 +106,20 @@ FunctionValue Derivative(FunctionOfX& f, int order, double x) {
     return v.ok ? v : undefinedDerivative(f);
 }
 
-FunctionValue Simpson(const Integrand& g, double a, double b) {
+// All nodes are evaluated at once: evaluations depend on x alone, and a
+// failure or sign change at an early node fails the whole rule anyway.
+FunctionValue Simpson(const IntegrandBlock& g, double a, double b) {
     const double h = (b - a) / SimpsonIntervals;
+    double xs[SimpsonIntervals + 1];
+    for (int i = 0; i < SimpsonIntervals; ++i)
+        xs[i] = a + i * h;
+    xs[SimpsonIntervals] = b;
+    FunctionValue values[SimpsonIntervals + 1];
+    g(xs, SimpsonIntervals + 1, values);
     double sum = 0.0;
     double previous = 0.0;
     for (int i = 0; i <= SimpsonIntervals; ++i) {
-        const FunctionValue v = g(i == SimpsonIntervals ? b : a + i * h);
+        const FunctionValue v = values[i];
         if (!v.ok || (i > 0 && previous * v.y < 0)) return {0.0, false};
         const int weight = (i == 0 || i == SimpsonIntervals) ? 1 : (i % 2 == 1 ? 4 : 2);
         sum += weight * v.y;

@@ -8,6 +8,7 @@
 #include "script/ResultLines.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quandril {
 
@@ -20,6 +21,11 @@ bool readOrder(double value, int& order) {
     if (!(value >= 0 && value <= 2)) return false;
     order = static_cast<int>(std::nearbyint(value));
     return true;
+}
+
+// The function's values as an integrand.
+IntegrandBlock Values(FunctionOfX& f) {
+    return [&f](const double* xs, int n, FunctionValue* out) { f.evaluate(xs, n, out); };
 }
 
 // A failed computation is an error outside a script; a script gets the
@@ -51,7 +57,7 @@ void commandINT(Interpreter& in, const CommandCall& call) {
     const ValueList v = NumberItems(in, items, 1, 3);
     if (!require(in, items.size() == 3 && v.count() == 2 && v[0] < v[1])) return;
     FunctionOfX f(in, FormulaArgument(in, items[0]));
-    writeResult(in, call, Simpson([&](double x) { return f(x); }, v[0], v[1]));
+    writeResult(in, call, Simpson(Values(f), v[0], v[1]));
 }
 
 // GAU(z): the area under the standard normal density between 0 and z.
@@ -61,7 +67,7 @@ void commandGAU(Interpreter& in, const CommandCall& call) {
     FunctionValue area;
     {
         FunctionOfX density(in, GaussDensity);
-        area = Simpson([&](double x) { return density(x); }, 0, v[0]);
+        area = Simpson(Values(density), 0, v[0]);
     }
     if (!acceptResult(in, area.ok)) return;
     InsertResultLines(
@@ -76,12 +82,20 @@ void arcIntegral(Interpreter& in, const CommandCall& call, ArcWeight weight) {
     const ValueList v = ReadNumbers(call.args, in.variables);
     if (!requireOutsideScripts(in, v.count() == 2)) return;
     FunctionOfX f(in, in.script.funtex1);
-    auto integrand = [&](double x) -> FunctionValue {
-        FunctionValue factor{1.0, true};
-        if (weight == ArcWeight::X) factor.y = x;
-        if (weight == ArcWeight::F) factor = f(x);
-        const FunctionValue slope = Derivative(f, 1, x);
-        return {factor.y * std::sqrt(1 + slope.y * slope.y), factor.ok && slope.ok};
+    auto integrand = [&](const double* xs, int n, FunctionValue* out) {
+        std::vector<FunctionValue> factors(n, FunctionValue{1.0, true});
+        if (weight == ArcWeight::X) {
+            for (int i = 0; i < n; ++i)
+                factors[i].y = xs[i];
+        }
+        if (weight == ArcWeight::F) f.evaluate(xs, n, factors.data());
+        std::vector<FunctionValue> slopes(n);
+        FirstDerivatives(f, xs, n, slopes.data());
+        for (int i = 0; i < n; ++i) {
+            const FunctionValue factor = factors[i];
+            const FunctionValue slope = slopes[i];
+            out[i] = {factor.y * std::sqrt(1 + slope.y * slope.y), factor.ok && slope.ok};
+        }
     };
     writeResult(in, call, Simpson(integrand, v[0], v[1]));
 }

@@ -1,5 +1,6 @@
 #include "numerics/FunctionOfX.h"
 
+#include "formula/FormulaBlock.h"
 #include "script/Interpreter.h"
 
 #include <algorithm>
@@ -11,17 +12,30 @@ constexpr int XIndex = 'X' - 'A' + 1;
 }
 
 FunctionOfX::FunctionOfX(Interpreter& in, std::string formula)
-    : in_(in), formula_(std::move(formula)), savedX_(in.variables[XIndex]) {}
-
-FunctionOfX::~FunctionOfX() {
-    in_.variables[XIndex] = savedX_;
-}
+    : in_(in), formula_(std::move(formula)) {}
 
 FunctionValue FunctionOfX::operator()(double x) {
-    in_.variables[XIndex] = x;
-    const EvalResult r = in_.Evaluate(formula_);
-    in_.errorFlag = !r.ok();
-    return {std::clamp(r.value, -Limit, Limit), r.ok()};
+    FunctionValue v;
+    evaluate(&x, 1, &v);
+    return v;
+}
+
+void FunctionOfX::evaluate(const double* xs, int n, FunctionValue* out) {
+    if (n <= 0) return;
+    bool anyFailed = false;
+    EvalResult results[formula::kBlockSize];
+    for (int start = 0; start < n; start += formula::kBlockSize) {
+        const int count = std::min(n - start, formula::kBlockSize);
+        in_.EvaluateBlock(formula_, XIndex, xs + start, count, results);
+        for (int i = 0; i < count; ++i) {
+            const EvalResult& r = results[i];
+            out[start + i] = {std::clamp(r.value, -Limit, Limit), r.ok()};
+            anyFailed = anyFailed || !r.ok();
+        }
+    }
+    // Raised once for every failure would only repeat what once says.
+    if (anyFailed) in_.errorFlag = true;
+    in_.errorFlag = !out[n - 1].ok;
 }
 
 void FunctionOfX::markFailed() {

@@ -62,13 +62,65 @@ std::uint32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-std::string decodeScriptFile(std::string_view bytes) {
-    if (isValidUtf8(bytes)) return std::string(bytes);
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view Utf16BigEndianMark = "\xFE\xFF";
+
+// UTF-16 after its byte-order mark; a lone surrogate becomes the replacement
+// character (appendUtf8), an odd last byte is dropped.
+std::string decodeUtf16(std::string_view bytes, bool bigEndian) {
+    auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<std::uint32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    auto isHigh = [](std::uint32_t u) { return u >= 0xD800 && u < 0xDC00; };
+    auto isLow = [](std::uint32_t u) { return u >= 0xDC00 && u < 0xE000; };
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::uint32_t cp = unit(i);
+        if (isHigh(cp) && i + 3 < bytes.size() && isLow(unit(i + 2))) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::string decodeCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char ch : bytes)
         appendCp1252(out, static_cast<unsigned char>(ch));
     return out;
+}
+
+std::string decodeBytes(std::string_view bytes) {
+    if (bytes.starts_with(Utf16LittleEndianMark))
+        return decodeUtf16(bytes.substr(Utf16LittleEndianMark.size()), false);
+    if (bytes.starts_with(Utf16BigEndianMark))
+        return decodeUtf16(bytes.substr(Utf16BigEndianMark.size()), true);
+    if (bytes.starts_with(Utf8Mark)) bytes.remove_prefix(Utf8Mark.size());
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    return decodeCp1252(bytes);
+}
+
+// Old Macintosh files end their lines with a CR alone.
+void endLinesWithLineFeeds(std::string& text) {
+    for (std::size_t i = text.find('\r'); i != std::string::npos; i = text.find('\r', i + 1))
+        if (i + 1 == text.size() || text[i + 1] != '\n') text[i] = '\n';
+}
+
+} // namespace
+
+std::string decodeScriptFile(std::string_view bytes) {
+    std::string text = decodeBytes(bytes);
+    endLinesWithLineFeeds(text);
+    return text;
 }
 
 } // namespace quandril

@@ -6,8 +6,10 @@
 namespace quandril {
 
 bool isValidUtf8(std::string_view bytes);
-// Script files from older Windows installations are ANSI: bytes that are not
-// valid UTF-8 are read as Windows-1252.
+// The text of a script file as UTF-8. A byte-order mark names UTF-16 (either
+// byte order) or UTF-8 and is dropped. Script files from older Windows
+// installations are ANSI: bytes that are not valid UTF-8 are read as
+// Windows-1252. A CR alone ends a line like CR LF and LF.
 std::string decodeScriptFile(std::string_view bytes);
 
 // Appends the code point as UTF-8.

@@ -1,6 +1,7 @@
 // Jumps, flags and waits of the script runner.
 #include "script/ArgumentReaders.h"
 #include "script/Interpreter.h"
+#include "script/NumberFormat.h"
 #include "script/ScriptRun.h"
 #include "script/TextUtil.h"
 
@@ -17,13 +18,7 @@ namespace {
 // position where the run started.
 std::optional<int> findLabel(const Interpreter& in, const std::string& label) {
     if (label.empty()) return std::nullopt;
-    const std::string mark = "_" + label;
-    for (int i = std::max(in.script.startLine, 0); i < in.text.lineCount(); ++i) {
-        const std::string line = in.text.line(i);
-        const std::size_t from = i == in.script.startLine ? in.script.startColumn : 0;
-        if (from <= line.size() && line.find(mark, from) != std::string::npos) return i;
-    }
-    return std::nullopt;
+    return in.text.findLabel(label, std::max(in.script.startLine, 0), in.script.startColumn);
 }
 
 // A relative target that leaves the text counts as not found.
@@ -59,10 +54,13 @@ void jumpIfFound(ScriptRun& run, std::optional<int> target) {
 }
 
 // V or W of a condition: variables substituted, then a plain number (else 0).
-double conditionValue(const Interpreter& in, const std::string& item) {
+// A lone variable, the common case, is read without the text in between.
+double conditionValue(const Interpreter& in, std::string_view item) {
+    const std::string trimmed = text::trim(item);
+    if (trimmed.size() == 1 && VariableStore::isLetter(trimmed[0]))
+        return CompactValue(in.variables.of(trimmed[0]));
     double value;
-    return text::readPlainNumber(SubstituteVariables(text::trim(item), in.variables), value) ? value
-                                                                                             : 0.0;
+    return text::readPlainNumber(SubstituteVariables(trimmed, in.variables), value) ? value : 0.0;
 }
 
 bool holds(int comparison, double v, double w) {
@@ -80,11 +78,12 @@ void statementCompress(ScriptRun& run, const std::string&, int) {
 }
 
 void statementCondition(ScriptRun& run, const std::string& arg, int comparison) {
-    const auto first = arg.find(',');
-    const auto second = first == std::string::npos ? first : arg.find(',', first + 1);
-    const std::string v = arg.substr(0, first);
-    const std::string w =
-        first == std::string::npos ? "" : arg.substr(first + 1, second - first - 1);
+    const std::string_view items(arg);
+    const auto first = items.find(',');
+    const auto second = first == std::string::npos ? first : items.find(',', first + 1);
+    const std::string_view v = items.substr(0, first);
+    const std::string_view w =
+        first == std::string::npos ? "" : items.substr(first + 1, second - first - 1);
     const std::string z = second == std::string::npos ? "" : text::trim(arg.substr(second + 1));
     if (holds(comparison, conditionValue(run.in, v), conditionValue(run.in, w)))
         jumpIfFound(run, conditionTarget(run, z));

@@ -23,9 +23,19 @@ std::string cutBeforeSecondEquals(const std::string& s) {
     return text::trim(s.substr(0, second));
 }
 
-std::string cutComment(const std::string& s) {
-    auto pos = s.find("//");
-    return pos == std::string::npos ? s : s.substr(0, pos);
+std::string_view cutComment(std::string_view s) {
+    return s.substr(0, s.find("//"));
+}
+
+// The working form: upper case without blanks, made in one pass.
+std::string workingForm(std::string_view source) {
+    std::string work;
+    work.reserve(source.size());
+    for (char c : source) {
+        if (c == ' ') continue;
+        work += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return work;
 }
 
 std::string rightTrim(const std::string& s) {
@@ -87,9 +97,8 @@ void Interpreter::ExecuteF1(int index) {
 
 void Interpreter::ExecuteLine(int index, const std::string& lineText) {
     ClearUpperVectorState();
-    const std::string given = cutBeforeSecondEquals(lineText);
-    const std::string source = cutComment(text.line(index));
-    std::string work = text::upper(text::removeBlanks(source));
+    const std::string source(cutComment(text.lineText(index)));
+    std::string work = workingForm(source);
     if (work.empty()) return;
 
     // A point result line "= S(...)" is a point definition, also behind a protecting ".".
@@ -101,7 +110,7 @@ void Interpreter::ExecuteLine(int index, const std::string& lineText) {
     if (executeCommand(index, source, work)) return;
     try {
         if (executePointDefinition(work)) return;
-        if (executeAssignment(index, given, work)) return;
+        if (executeAssignment(index, lineText, work)) return;
         if (executeFormula(index, work)) return;
     } catch (...) {
         // A fault while evaluating only sets the flag, as for commands.
@@ -185,8 +194,12 @@ bool Interpreter::executeAssignment(int index, const std::string& lineText,
         return true;
     }
     variables.of(work[0]) = r.value;
-    if (!(r.code == 1 && text::isPlainNumber(right)))
-        text.setLine(index, text::lower(lineText + " = " + FormatNumber(r.value)));
+    if (!(r.code == 1 && text::isPlainNumber(right))) {
+        std::string rewritten = cutBeforeSecondEquals(lineText);
+        rewritten += " = ";
+        rewritten += FormatNumber(r.value);
+        text.setLine(index, text::lower(rewritten));
+    }
     return true;
 }
 

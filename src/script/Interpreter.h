@@ -10,6 +10,7 @@
 #include "script/CommandTable.h"
 #include "script/ErrorFlag.h"
 #include "script/Host.h"
+#include "script/NumberFormat.h"
 #include "script/PointStore.h"
 #include "script/ScriptState.h"
 #include "script/TextBuffer.h"
@@ -45,7 +46,7 @@ public:
     PolygonMemory polygon;
     ProjectionParameters projection;
 
-    TextBuffer& text;
+    IndexedText text;
     Host& host;
     Canvas& canvas;
     const CommandTable& commands() const { return commands_; }
@@ -61,7 +62,19 @@ public:
     void RunScript();
 
     // --- shared helpers for commands --------------------------------------
-    EvalResult Evaluate(std::string_view formula) const { return evaluator_.Evaluate(formula); }
+    // An overflow in the arithmetic is a floating-point fault, thrown for
+    // ExecuteLine to catch.
+    EvalResult Evaluate(std::string_view formula) const {
+        const EvalResult r = evaluator_.Evaluate(formula);
+        if (r.overflow) throw FloatingPointFault();
+        return r;
+    }
+    // A formula at sample points (plots, numeric methods): an overflow there
+    // is only a failed sample.
+    void EvaluateBlock(std::string_view formula, int variable, const double* xs, int n,
+                       EvalResult* out) const {
+        evaluator_.EvaluateBlock(formula, variable, xs, n, out);
+    }
     std::string FormatNumber(double value) const;
     void ReportError();
     void InsertResultLine(int commandLine, int k, const std::string& text);
@@ -73,8 +86,7 @@ public:
 
     // Whether the text holds a page marker "PAG(0)". A running script sees the
     // text as it is now; outside a run the value of the last run stands.
-    // Asked where it is used rather than before every line, so long texts
-    // do not make every line cost a scan of the whole text.
+    // Answered from the marker lines the text view keeps current.
     bool PageBackLabel();
 
     // The status label text "Spalte/Zeile: c / l".

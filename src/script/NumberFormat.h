@@ -23,5 +23,7 @@ std::string FormatNumberTrimmed(double value, int decimals);
 
 // The value with 16 decimals, trailing zeros and a trailing "." removed.
 std::string CompactNumber(double value);
+// The number CompactNumber's text reads back as, without the text.
+double CompactValue(double value);
 
 } // namespace quandril

@@ -7,7 +7,10 @@
 #include "script/ScriptRun.h"
 #include "script/TextUtil.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace quandril {
 
@@ -66,36 +69,23 @@ constexpr Statement Statements[] = {
 
 constexpr std::size_t MaxPageMarkers = 100;
 
-bool hasPageMarker(const std::string& line) {
-    return text::contains(text::lower(line), "pag(0)");
-}
-
-std::vector<int> buildPageTable(const TextBuffer& text) {
-    std::vector<int> table;
-    for (int i = 0; i < text.lineCount() && table.size() < MaxPageMarkers; ++i)
-        if (hasPageMarker(text.line(i))) table.push_back(i);
-    return table;
-}
-
-bool textHasPageMarker(const TextBuffer& text) {
-    for (int i = 0; i < text.lineCount(); ++i)
-        if (hasPageMarker(text.line(i))) return true;
-    return false;
-}
-
 // The text after the first "(" without the line's last character.
-std::string statementArgument(const std::string& line) {
+std::string statementArgument(std::string_view line) {
     const auto open = line.find('(');
-    if (open == std::string::npos || open + 2 > line.size()) return {};
-    return line.substr(open + 1, line.size() - open - 2);
+    if (open == std::string_view::npos || open + 2 > line.size()) return {};
+    return std::string(line.substr(open + 1, line.size() - open - 2));
 }
 
 void startRun(Interpreter& in, ScriptRun& run) {
     auto& state = in.script;
-    state.pageTable = buildPageTable(in.text);
+    in.text.reindex();
+    const auto& markers = in.text.pageMarkerLines();
+    state.pageTable.assign(markers.begin(),
+                           markers.begin() + std::min(markers.size(), MaxPageMarkers));
     in.drawing.pageBackLabel = !state.pageTable.empty();
     state.abortFlag = false;
     state.emptyAnswerFlag = false;
+    state.stepLimitReached = false;
     in.errorFlag = false;
     in.decimalPlaces = 2;
     in.scriptRunning = true;
@@ -109,15 +99,62 @@ void startRun(Interpreter& in, ScriptRun& run) {
 
 bool escapeRequested(Interpreter& in, const ScriptRun& run) {
     const long long limit = in.script.stepLimit;
-    return (limit >= 0 && run.steps >= limit) || in.host.keyHeld(HeldKey::Esc);
+    in.script.stepLimitReached = limit >= 0 && run.steps >= limit;
+    return in.script.stepLimitReached || in.host.keyHeld(HeldKey::Esc);
 }
 
-void executeStatements(ScriptRun& run, const std::string& line) {
-    const std::string head = text::lower(line.substr(0, 8));
+constexpr std::size_t HeadLength = 8;
+
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isEnd(std::string_view line) {
+    constexpr std::string_view End = "end.";
+    if (line.size() != End.size()) return false;
+    for (std::size_t i = 0; i < End.size(); ++i)
+        if (lowerCase(line[i]) != End[i]) return false;
+    return true;
+}
+
+// The statements whose keyword stands in the first 8 characters of the line,
+// as bits in table order, found in one pass: at each position only the
+// keywords beginning with that letter are compared.
+class StatementFinder {
+public:
+    StatementFinder() {
+        for (std::size_t k = 0; k < std::size(Statements); ++k)
+            byFirstLetter_[static_cast<unsigned char>(Statements[k].keyword[0])].push_back(k);
+    }
+
+    std::uint64_t find(std::string_view line) const {
+        char head[HeadLength];
+        const std::size_t n = std::min(line.size(), HeadLength);
+        for (std::size_t i = 0; i < n; ++i)
+            head[i] = lowerCase(line[i]);
+        const std::string_view h(head, n);
+        std::uint64_t found = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k : byFirstLetter_[static_cast<unsigned char>(h[i])])
+                if (h.substr(i).starts_with(Statements[k].keyword)) found |= std::uint64_t{1} << k;
+        }
+        return found;
+    }
+
+private:
+    std::vector<std::size_t> byFirstLetter_[256];
+};
+
+static_assert(std::size(Statements) <= 64, "one bit per statement");
+
+void executeStatements(ScriptRun& run, std::string_view line) {
+    static const StatementFinder finder;
+    const std::uint64_t found = finder.find(line);
+    if (found == 0) return;
     const std::string arg = statementArgument(line);
-    for (const auto& statement : Statements) {
-        if (!text::contains(head, statement.keyword)) continue;
-        statement.handler(run, arg, statement.variant);
+    for (std::size_t k = 0; k < std::size(Statements); ++k) {
+        if ((found >> k & 1) == 0) continue;
+        Statements[k].handler(run, arg, Statements[k].variant);
         if (run.ended || run.in.script.abortFlag) return;
     }
 }
@@ -138,25 +175,28 @@ void ScriptRun::cancel() {
 }
 
 bool Interpreter::PageBackLabel() {
-    if (scriptRunning) drawing.pageBackLabel = textHasPageMarker(text);
+    if (scriptRunning) drawing.pageBackLabel = !text.pageMarkerLines().empty();
     return drawing.pageBackLabel;
 }
 
 void Interpreter::RunScript() {
     ScriptRun run(*this);
     startRun(*this, run);
+    std::string line; // the current line, trimmed; its storage serves every step
     while (scriptRunning && text.hasLine(run.line)) {
         if (escapeRequested(*this, run)) {
             host.processEvents();
             break;
         }
         ++run.steps;
-        const std::string line = text::trim(text.line(run.line));
-        if (text::lower(line) == "end.") {
+        text::trimInto(text.lineText(run.line), line);
+        if (isEnd(line)) {
             run.finish(run.line);
             break;
         }
         run.skipLine = false;
+        const int stepLine = run.line;
+        const auto revision = text.revision();
         try {
             executeStatements(run, line);
         } catch (const FloatingPointFault&) {
@@ -170,8 +210,16 @@ void Interpreter::RunScript() {
         }
         // seterror(1) is no failure; only what the line itself raises is named.
         const unsigned raisedBefore = errorFlag.raised();
-        if (!run.skipLine) ExecuteLine(run.line, text::trim(text.line(run.line)));
-        if (errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
+        if (!run.skipLine) {
+            // A jump or a changed text makes the line to execute another one.
+            if (run.line == stepLine && text.revision() == revision)
+                ExecuteLine(run.line, line);
+            else
+                ExecuteLine(run.line, text::trim(text.lineText(run.line)));
+        }
+        // A plot raises the flag at undefined samples and clears it when it
+        // draws on; only a flag that is still on after the line counts.
+        if (errorFlag && errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
         ++run.line;
         if (text.hasLine(run.line)) text.setCaret(run.line, 0);
     }

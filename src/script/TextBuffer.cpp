@@ -27,4 +27,100 @@ std::vector<std::string> VectorTextBuffer::splitLines(const std::string& text) {
     return lines;
 }
 
+void LineSet::rebuild(const TextBuffer& text) {
+    lines_.clear();
+    for (int i = 0; i < text.lineCount(); ++i)
+        if (test_(text.lineText(i))) lines_.push_back(i);
+}
+
+void LineSet::setLine(int index, std::string_view text) {
+    const auto at = std::lower_bound(lines_.begin(), lines_.end(), index);
+    const bool had = at != lines_.end() && *at == index;
+    const bool has = test_(text);
+    if (has && !had) lines_.insert(at, index);
+    if (had && !has) lines_.erase(at);
+}
+
+void LineSet::insertLine(int index, std::string_view text) {
+    shiftFrom(index, 1);
+    if (test_(text)) lines_.insert(std::lower_bound(lines_.begin(), lines_.end(), index), index);
+}
+
+void LineSet::removeLine(int index) {
+    const auto at = std::lower_bound(lines_.begin(), lines_.end(), index);
+    if (at != lines_.end() && *at == index) lines_.erase(at);
+    shiftFrom(index, -1);
+}
+
+void LineSet::shiftFrom(int index, int by) {
+    for (auto it = std::lower_bound(lines_.begin(), lines_.end(), index); it != lines_.end(); ++it)
+        *it += by;
+}
+
+namespace {
+
+bool holdsLabelMark(std::string_view line) {
+    return line.find('_') != std::string_view::npos;
+}
+
+bool holdsPageMarker(std::string_view line) {
+    constexpr std::string_view Marker = "pag(0)";
+    for (std::size_t i = 0; i + Marker.size() <= line.size(); ++i) {
+        std::size_t k = 0;
+        while (k < Marker.size() && (line[i + k] | 0x20) == Marker[k])
+            ++k;
+        if (k == Marker.size()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+IndexedText::IndexedText(TextBuffer& lines)
+    : lines_(lines), labelLines_(holdsLabelMark), pageMarkers_(holdsPageMarker) {
+    reindex();
+}
+
+void IndexedText::reindex() {
+    labelLines_.rebuild(lines_);
+    pageMarkers_.rebuild(lines_);
+    ++revision_;
+}
+
+void IndexedText::setLine(int index, const std::string& text) {
+    if (!hasLine(index)) return;
+    lines_.setLine(index, text);
+    labelLines_.setLine(index, text);
+    pageMarkers_.setLine(index, text);
+    ++revision_;
+}
+
+void IndexedText::insertLine(int index, const std::string& text) {
+    index = std::clamp(index, 0, lineCount());
+    lines_.insertLine(index, text);
+    labelLines_.insertLine(index, text);
+    pageMarkers_.insertLine(index, text);
+    ++revision_;
+}
+
+void IndexedText::removeLine(int index) {
+    if (!hasLine(index)) return;
+    lines_.removeLine(index);
+    labelLines_.removeLine(index);
+    pageMarkers_.removeLine(index);
+    ++revision_;
+}
+
+std::optional<int> IndexedText::findLabel(std::string_view label, int line, int column) const {
+    const std::string mark = "_" + std::string(label);
+    const auto& candidates = labelLines_.lines();
+    for (auto it = std::lower_bound(candidates.begin(), candidates.end(), line);
+         it != candidates.end(); ++it) {
+        const std::string& text = lines_.lineText(*it);
+        const std::size_t from = *it == line ? static_cast<std::size_t>(column) : 0;
+        if (from <= text.size() && text.find(mark, from) != std::string::npos) return *it;
+    }
+    return std::nullopt;
+}
+
 } // namespace quandril

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quandril {
@@ -12,6 +14,12 @@ public:
 
     virtual int lineCount() const = 0;
     virtual std::string line(int index) const = 0;
+    // The line without a copy where the buffer holds it as a string; valid
+    // until the text changes or the next call.
+    virtual const std::string& lineText(int index) const {
+        scratch_ = line(index);
+        return scratch_;
+    }
     virtual void setLine(int index, const std::string& text) = 0;
     // Inserts before index; index == lineCount() appends.
     virtual void insertLine(int index, const std::string& text) = 0;
@@ -22,6 +30,9 @@ public:
     virtual void setCaret(int line, int column) = 0;
 
     bool hasLine(int index) const { return index >= 0 && index < lineCount(); }
+
+private:
+    mutable std::string scratch_;
 };
 
 class VectorTextBuffer : public TextBuffer {
@@ -30,7 +41,11 @@ public:
     explicit VectorTextBuffer(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
     int lineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string line(int index) const override { return hasLine(index) ? lines_[index] : ""; }
+    std::string line(int index) const override { return lineText(index); }
+    const std::string& lineText(int index) const override {
+        static const std::string none;
+        return hasLine(index) ? lines_[index] : none;
+    }
     void setLine(int index, const std::string& text) override {
         if (hasLine(index)) lines_[index] = text;
     }
@@ -53,6 +68,61 @@ private:
     std::vector<std::string> lines_;
     int caretLine_ = 0;
     int caretColumn_ = 0;
+};
+
+// The lines among all that pass a test, as a sorted list of line indices
+// kept current through every change: finding them needs no scan of the text.
+class LineSet {
+public:
+    using Test = bool (*)(std::string_view line);
+    explicit LineSet(Test test) : test_(test) {}
+
+    void rebuild(const TextBuffer& text);
+    void setLine(int index, std::string_view text);
+    void insertLine(int index, std::string_view text);
+    void removeLine(int index);
+
+    const std::vector<int>& lines() const { return lines_; }
+
+private:
+    void shiftFrom(int index, int by);
+
+    Test test_;
+    std::vector<int> lines_;
+};
+
+// The interpreter's view of the editor text: every change goes through to
+// the editor's buffer and keeps the lines holding a label mark "_" and the
+// lines holding a page marker "PAG(0)" current, so jumps and the page-back
+// label cost no scan of the text. Changes made around it (typing in the
+// editor) are taken in by reindex, which each script run starts with.
+class IndexedText : public TextBuffer {
+public:
+    explicit IndexedText(TextBuffer& lines);
+
+    int lineCount() const override { return lines_.lineCount(); }
+    std::string line(int index) const override { return lines_.line(index); }
+    const std::string& lineText(int index) const override { return lines_.lineText(index); }
+    void setLine(int index, const std::string& text) override;
+    void insertLine(int index, const std::string& text) override;
+    void removeLine(int index) override;
+    int caretLine() const override { return lines_.caretLine(); }
+    int caretColumn() const override { return lines_.caretColumn(); }
+    void setCaret(int line, int column) override { lines_.setCaret(line, column); }
+
+    void reindex();
+    // Counts the changes made through this view.
+    unsigned long long revision() const { return revision_; }
+    const std::vector<int>& pageMarkerLines() const { return pageMarkers_.lines(); }
+    // The first line from (line, column) on that holds the label mark "_" +
+    // label, case-sensitively.
+    std::optional<int> findLabel(std::string_view label, int line, int column) const;
+
+private:
+    TextBuffer& lines_;
+    LineSet labelLines_;
+    LineSet pageMarkers_;
+    unsigned long long revision_ = 0;
 };
 
 } // namespace quandril

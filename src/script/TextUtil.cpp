@@ -5,14 +5,16 @@
 
 namespace quandril::text {
 
+namespace {
+bool isBlankOrBreak(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+} // namespace
+
 std::string trim(std::string_view s) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    std::size_t b = 0, e = s.size();
-    while (b < e && isSpace(s[b]))
-        ++b;
-    while (e > b && isSpace(s[e - 1]))
-        --e;
-    return std::string(s.substr(b, e - b));
+    std::string out;
+    trimInto(s, out);
+    return out;
 }
 
 std::string upper(std::string_view s) {
@@ -45,13 +47,31 @@ std::string squeezeBlanks(std::string_view s) {
     return r;
 }
 
+// Built anew in one pass: replacing in place moves the rest of the text at
+// every match.
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
     if (from.empty()) return;
-    std::string::size_type pos = 0;
-    while ((pos = s.find(from, pos)) != std::string::npos) {
-        s.replace(pos, from.size(), to);
-        pos += to.size();
+    std::string::size_type pos = s.find(from);
+    if (pos == std::string::npos) return;
+    std::string out;
+    out.reserve(s.size());
+    std::string::size_type done = 0;
+    for (; pos != std::string::npos; pos = s.find(from, done)) {
+        out.append(s, done, pos - done);
+        out.append(to);
+        done = pos + from.size();
     }
+    out.append(s, done, std::string::npos);
+    s = std::move(out);
+}
+
+void trimInto(std::string_view s, std::string& out) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && isBlankOrBreak(s[b]))
+        ++b;
+    while (e > b && isBlankOrBreak(s[e - 1]))
+        --e;
+    out.assign(s.substr(b, e - b));
 }
 
 bool contains(std::string_view s, std::string_view part) {

@@ -141,9 +141,13 @@ TEST_F(EditorFilesTest, FailedSaveLeavesTheOldFile) {
     QString error;
     EXPECT_FALSE(SaveScriptFile(path("alt.txt"), doc, error));
     EXPECT_EQ(contentOf("alt.txt"), "alter Text");
+}
 
-    // A new file in a read-only folder; root may write there anyway.
+TEST_F(EditorFilesTest, NewFileInAReadOnlyFolderFails) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores the folder's permissions";
+    QTextDocument doc;
+    doc.setPlainText("neuer Text");
+    QString error;
     ASSERT_TRUE(QDir(path("")).mkdir("geschuetzt"));
     QFile(path("geschuetzt")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_FALSE(SaveScriptFile(path("geschuetzt/neu.rtf"), doc, error));

@@ -74,6 +74,12 @@ TEST_F(PrintingTest, EditorTextPagesAreConfirmedOneByOne) {
                                 [](int page) { return page < 2; }));
     EXPECT_EQ(printedPages(), 1);
 
+    // A selection is page 1 whatever it holds.
+    asked.clear();
+    ASSERT_TRUE(PrintEditorSelection(printer_, text, QFont("Liberation Mono", 12), confirmAll));
+    EXPECT_EQ(asked, std::vector<int>{1});
+    EXPECT_EQ(printedPages(), 1);
+
     // A text without separator is one page; a long one runs on.
     ASSERT_TRUE(PrintEditorText(printer_, "begin", QFont(), confirmAll));
     EXPECT_EQ(printedPages(), 1);

@@ -8,7 +8,7 @@
 # first "begin" after its mark "(Pnn)" and the script ends at the next "end.".
 cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS ${SCRIPT} lines)
+file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
 set(start 1)
 set(first 1)
 if(DEMO)
@@ -55,7 +55,9 @@ if(NOT ends)
     message(FATAL_ERROR "no line \"end.\" after line ${first} in ${SCRIPT}")
 endif()
 
-execute_process(COMMAND ${RUNNER} --line ${start} --picture ${PICTURE} ${SCRIPT}
+# Two million lines are far more than any script of the library needs and
+# keep an endless loop to about two seconds.
+execute_process(COMMAND ${RUNNER} --line ${start} --max-steps 2000000 --picture ${PICTURE} ${SCRIPT}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "quandril-run exited with ${rc}\n${err}")
@@ -73,6 +75,6 @@ endif()
 if(draws)
     execute_process(COMMAND ${CHECKER} ${PICTURE} ERROR_VARIABLE blank RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${SCRIPT} draws, but ${blank}")
+        message(FATAL_ERROR "blank picture\n${SCRIPT} draws, but ${blank}")
     endif()
 endif()

@@ -28,8 +28,7 @@ TEST(ExecuteLine, RewritesAssignmentsAndFormulas) {
         {{".a = 3*4"}, ".a = 3*4 = 12.00", ""},
         {{"a = 1/0"}, "a = 1/0", "Auswertungs-Fehler !"},
         {{"1/0 ="}, "1/0 =", " Auswertungs-Fehler "},
-        {{"a = 1e300*1e300"}, "a = 1e300*1e300", "Auswertungs-Fehler !"},
-        {{"1e300*1e300 ="}, "1e300*1e300 =", " Auswertungs-Fehler "},
+        {{"a = 10^400"}, "a = 10^400", "Auswertungs-Fehler !"},
         {{"hallo"}, "hallo", "Auswertungs-Fehler !"},
         {{"= 3"}, "= 3", "Auswertungs-Fehler !"},
         {{"// nur Kommentar"}, "// nur Kommentar", ""},
@@ -50,6 +49,29 @@ TEST(ExecuteLine, RewritesAssignmentsAndFormulas) {
             EXPECT_TRUE(s.host.messages.empty()) << c.before[0] << ": " << s.host.messages[0];
         else
             EXPECT_EQ(s.host.messages, std::vector<std::string>{c.message}) << c.before[0];
+    }
+}
+
+// An overflow in a sum or product is a floating-point fault: the error flag
+// goes on, nothing is written and nothing is shown, under F1 as in a script.
+TEST(ExecuteLine, OverflowOnlySetsTheErrorFlag) {
+    const std::vector<std::string> lines = {
+        "a = 1e200*1e200",     "1e300*1e300 =",    "a = x*1e300+1.5e308",
+        "a = (1e200*1e200)^0", "KAL(1e200*1e200)", "A(9^200*9^200,1)",
+    };
+    for (const std::string& line : lines) {
+        for (bool script : {false, true}) {
+            Session s({line});
+            s.in.variables.of('x') = 2e8;
+            if (script)
+                executeInScript(s);
+            else
+                s.f1(0);
+            EXPECT_TRUE(s.in.errorFlag) << line;
+            EXPECT_TRUE(s.host.messages.empty()) << line << ": " << s.host.messages[0];
+            EXPECT_EQ(s.text.lines().size(), 1u) << line;
+            EXPECT_EQ(s.in.variables.of('a'), 0) << line;
+        }
     }
 }
 

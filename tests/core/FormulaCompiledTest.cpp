@@ -1,11 +1,13 @@
 // The compiled programs against the plain parse: same codes, same bits, for
 // formulas that reach every instruction form, over awkward variable values.
+#include "formula/FormulaBlock.h"
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaPlain.h"
 #include "formula/FormulaProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -68,6 +70,14 @@ std::vector<std::string> Formulas() {
         "sin(30)*x",
         "pi*x^2",
         "2pi+x",
+        "x*1e300",
+        "x+1.7e308",
+        "1/(x*1e300)",
+        "(x*1e300)^0",
+        "1^(x*1e308)",
+        "0^(x*1e308)",
+        "x+1e200*1e200",
+        "x-1e308-1e308",
         std::string(27, '(') + "x" + std::string(27, ')'),
         std::string(28, '(') + "x" + std::string(28, ')'),
     };
@@ -102,11 +112,16 @@ const double kValues[] = {0,      -0.0,  1e-13,
                           1e18,   -2e18, 64.5,
                           kInf,   -kInf, std::numeric_limits<double>::quiet_NaN()};
 
-void ExpectSame(const EvalResult& compiled, const EvalResult& plain) {
+void ExpectSameValue(const EvalResult& compiled, const EvalResult& plain) {
     EXPECT_EQ(compiled.code, plain.code);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(compiled.value),
               std::bit_cast<std::uint64_t>(plain.value))
         << compiled.value << " vs " << plain.value;
+}
+
+void ExpectSame(const EvalResult& compiled, const EvalResult& plain) {
+    ExpectSameValue(compiled, plain);
+    EXPECT_EQ(compiled.overflow, plain.overflow);
 }
 
 TEST(FormulaCompiledTest, ProgramsMatchTheParser) {
@@ -128,6 +143,39 @@ TEST(FormulaCompiledTest, ProgramsMatchTheParser) {
                 ExpectSame(evaluator.Evaluate(formula), plain);
             }
         }
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+// A block of x values gives the values and codes of one at a time, in any
+// position of the block and for texts too long to keep.
+TEST(FormulaCompiledTest, BlocksMatchSingleRuns) {
+    VariableStore variables;
+    const FormulaEvaluator evaluator(variables);
+    std::vector<std::string> formulas = Formulas();
+    formulas.push_back("x+" + std::string(150, '0') + "1*a+sin(x)");
+    std::vector<double> xs(std::begin(kValues), std::end(kValues));
+    for (int i = 0; i < 100; ++i)
+        xs.push_back(-20 + 0.37 * i);
+    constexpr int kX = 'X' - 'A' + 1;
+    testing::internal::CaptureStderr(); // overflow notices
+    for (const std::string& formula : formulas) {
+        SCOPED_TRACE(formula);
+        variables.of('a') = 0.25;
+        variables.of('x') = 7; // not the samples: the block puts them in itself
+        for (std::size_t start = 0; start < xs.size(); start += formula::kBlockSize) {
+            const int n =
+                static_cast<int>(std::min<std::size_t>(formula::kBlockSize, xs.size() - start));
+            EvalResult block[formula::kBlockSize];
+            evaluator.EvaluateBlock(formula, kX, xs.data() + start, n, block);
+            VariableStore at = variables;
+            for (int i = 0; i < n; ++i) {
+                SCOPED_TRACE(testing::Message() << "x = " << xs[start + i]);
+                at.of('x') = xs[start + i];
+                ExpectSameValue(block[i], formula::EvaluateByParsing(at, formula));
+            }
+        }
+        EXPECT_EQ(variables.of('x'), 7);
     }
     testing::internal::GetCapturedStderr();
 }

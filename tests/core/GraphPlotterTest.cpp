@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -76,6 +77,36 @@ TEST(GraphPlot, CurveRunsOntoTheAxisAtTheEndsOfItsDomain) {
         EXPECT_NEAR(first->x1, WorldToPixel(s.in, -5, 0).x, 1) << size;
         EXPECT_EQ(last->y2, axisY) << size;
         EXPECT_NEAR(last->x2, WorldToPixel(s.in, 5, 0).x, 1) << size;
+    }
+}
+
+// Where the domain ends with the values settling inside the window, the curve
+// ends at its last point; poles and logarithms still run to the window edge.
+TEST(GraphPlot, DomainEdgesEndTheCurveUnlessTheValuesRunAway) {
+    struct Case {
+        const char* plot;
+        double lowestY; // the lowest world y the lines may reach
+    };
+    const Case cases[] = {
+        {"FUN(sqrt(16-x^2)-6)", -6},
+        {"FUN(asin(x/3)/30)", -3},
+        {"FUN(sqrt(x+3)-2)", -2},
+        {"FUN(ln(x+9))", -10},
+        {"FUN(log(x))", -10},
+        {"FUN(-1/x)", -10},
+        {"FUN(-sqrt(sqrt(4-x^2)))", -std::sqrt(2.0)},
+    };
+    for (int size : {600, 599}) {
+        for (const Case& c : cases) {
+            Session s({""});
+            s.in.drawing.pixelSize = size;
+            const auto lines = plot(s, c.plot);
+            ASSERT_FALSE(lines.empty()) << c.plot;
+            int lowest = 0;
+            for (const Segment& g : lines)
+                lowest = std::max({lowest, g.y1, g.y2});
+            EXPECT_NEAR(lowest, WorldToPixel(s.in, 0, c.lowestY).y, 1) << c.plot << " " << size;
+        }
     }
 }
 

@@ -1,9 +1,15 @@
 #include "script/NumberFormat.h"
+#include "script/TextUtil.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace quandril;
 
@@ -60,4 +66,29 @@ TEST(CompactNumber, WritesShortestUsefulText) {
     EXPECT_EQ(CompactNumber(1e-20), "0");
     EXPECT_EQ(CompactNumber(-1e-20), "0");
     EXPECT_EQ(CompactNumber(100), "100");
+}
+
+// CompactNumber keeps the digits of the 16-decimal text it always had, and
+// CompactValue is what that text reads back as.
+TEST(CompactNumber, KeepsTheDigitsOfSixteenDecimals) {
+    std::vector<double> values = {0.0,     -0.0,    0.1 + 0.2, 1.0 / 3,           -2.5, 1e-17,
+                                  -1e-17,  5e-17,   1e15,      1e16 + 1,          1e22, -1e300,
+                                  1.5e308, 123.456, 0.0625,    9007199254740993.0};
+    for (int i = -40; i <= 40; ++i)
+        values.push_back(std::pow(10.0, i) * 1.2345678901234567);
+    for (double v : values) {
+        char reference[400];
+        std::snprintf(reference, sizeof reference, "%.16f", v);
+        std::string expected = reference;
+        while (expected.back() == '0')
+            expected.pop_back();
+        if (expected.back() == '.') expected.pop_back();
+        if (expected == "-0") expected = "0";
+        EXPECT_EQ(CompactNumber(v), expected) << v;
+        double read = 0;
+        ASSERT_TRUE(text::readPlainNumber(expected, read)) << expected;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(CompactValue(v)), std::bit_cast<std::uint64_t>(read))
+            << v;
+    }
+    EXPECT_THROW(CompactValue(std::numeric_limits<double>::infinity()), FloatingPointFault);
 }

@@ -28,6 +28,18 @@ TEST(RtfText, PlainTextOfTheDocument) {
          "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
          "\\viewkind4\\uc1\\pard\\f0\\fs20 begin\\par\r\nKOR(10,1)\\par\r\n}",
          "begin\nKOR(10,1)\n"},
+        // As a word processor writes it: style sheet, lists, revision tables, fields.
+        {"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 "
+         "Times New Roman;}{\\f1\\fswiss{\\*\\panose 020b0604020202020204}Arial{\\*\\falt "
+         "Helvetica};}}"
+         "{\\colortbl;\\red0\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}{\\s1 \\b Heading 1;}}"
+         "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\leveltext\\'01\\u-3913 ?;}}}"
+         "{\\*\\rsidtbl \\rsid123}{\\*\\generator Writer;}\\viewkind4\\uc1\\pard\\plain\\s0\\sa200"
+         "\\sl276\\slmult1\\lang1031\\f1\\fs22 Gr\\'f6\\'dfe "
+         "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Verweis}}\\par\r\n"
+         "\\pard\\plain KOR(10,1)\\par\r\n}\r\n\\x00",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e Verweis\nKOR(10,1)\n"},
         {"{\\rtf1 Gr\\'fc\\'dfe \\'80\\par}", "Gr\xC3\xBC\xC3\x9F"
                                               "e \xE2\x82\xAC\n"},
         {"{\\rtf1\\uc1 A\\u8364?B\\u-4064?\\par}", "A\xE2\x82\xAC"

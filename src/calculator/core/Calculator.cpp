@@ -102,10 +102,10 @@ void Calculator::type(std::string_view typed) {
     if (!typed.empty()) insert(typed);
 }
 
-void Calculator::setInput(std::string text, std::size_t caret) {
+void Calculator::setInput(std::string text, std::size_t caret, bool selected) {
     input_.caret = std::min(caret, text.size());
     input_.text = std::move(text);
-    input_.selected = false;
+    input_.selected = selected;
 }
 
 void Calculator::clearAll() {

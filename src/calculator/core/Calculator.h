@@ -53,7 +53,7 @@ public:
     // typed changes nothing.
     void type(std::string_view typed);
     // The input line as the user edited it.
-    void setInput(std::string text, std::size_t caret);
+    void setInput(std::string text, std::size_t caret, bool selected = false);
     // "Löschen": variables and running sums to 0, the input line "0".
     void clearAll();
     // "Variable/Hilfe": the variable list covers the help labels or not.
