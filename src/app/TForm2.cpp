@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 namespace quandril {
 
@@ -369,21 +370,24 @@ void TForm2::setLibraryMode(bool on) {
     RichEdit1->setFocus();
 }
 
-void TForm2::executeCaretLine() {
-    interpreter_->ExecuteF1(text_->caretLine());
-    refreshGraphics();
-}
-
-// The text stays read-only, and keys and menus wait, while the runner lets the
-// window process events, so nothing but the held keys reaches the script.
-void TForm2::runScript() {
+// The text stays read-only, and keys and menus wait, while the interpreter
+// lets the window process events, so nothing but the held keys reaches it.
+void TForm2::interpret(const std::function<void()>& work) {
     running_ = true;
-    errorMargin_->clear();
     RichEdit1->setReadOnly(true);
-    interpreter_->RunScript();
+    work();
     RichEdit1->setReadOnly(false);
     running_ = false;
     refreshGraphics();
+}
+
+void TForm2::executeCaretLine() {
+    interpret([this] { interpreter_->ExecuteF1(text_->caretLine()); });
+}
+
+void TForm2::runScript() {
+    errorMargin_->clear();
+    interpret([this] { interpreter_->RunScript(); });
 }
 
 void TForm2::runScriptAtCaret() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ private:
     void setEditorLocked(bool locked);
 
     // --- the interpreter (TForm2.cpp)
+    void interpret(const std::function<void()>& work);
     void executeCaretLine();
     void runScriptAtCaret();
     void runScript();
