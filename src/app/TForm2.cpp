@@ -68,7 +68,8 @@ TForm2::TForm2(const WindowMetrics& metrics) : metrics_(metrics) {
     interpreter_->drawing.graphicsFontSize = metrics_.standardFontSize;
     interpreter_->drawing.boldSwitch = metrics_.boldSwitch;
     interpreter_->drawing.largeScreen = metrics_.largeScreen;
-    highlighter_ = new ScriptHighlighter(RichEdit1->document(), interpreter_->commands());
+    // Owned by the document.
+    new ScriptHighlighter(RichEdit1->document(), interpreter_->commands());
     connectHost();
     createMenus();
     loadResources();
