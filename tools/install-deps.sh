@@ -7,7 +7,7 @@ packages=(
     build-essential cmake git pkg-config ca-certificates
     qt6-base-dev libgl-dev libjpeg62-turbo-dev
     googletest libgtest-dev libbenchmark-dev libmuparser-dev
-    fonts-liberation xvfb xauth
+    fonts-liberation xvfb xauth qt6-translations-l10n
     clang libclang-rt-dev clang-format valgrind
 )
 

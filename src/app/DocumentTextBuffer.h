@@ -1,14 +1,14 @@
 #pragma once
 #include "script/TextBuffer.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace quandril {
 
 // The editor control's lines as a TextBuffer.
 class DocumentTextBuffer : public TextBuffer {
 public:
-    explicit DocumentTextBuffer(QPlainTextEdit& edit) : edit_(edit) {}
+    explicit DocumentTextBuffer(QTextEdit& edit) : edit_(edit) {}
 
     int lineCount() const override;
     std::string line(int index) const override;
@@ -20,7 +20,7 @@ public:
     void setCaret(int line, int column) override;
 
 private:
-    QPlainTextEdit& edit_;
+    QTextEdit& edit_;
 };
 
 } // namespace quandril

@@ -15,11 +15,13 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
                                                        {Qt::Key_F2, HeldKey::F2},
                                                        {Qt::Key_F5, HeldKey::F5},
                                                        {Qt::Key_F7, HeldKey::F7}};
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto type = event->type();
+    if (type == QEvent::ApplicationDeactivate) clear();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (auto it = watchedKeys.find(key->key());
             it != watchedKeys.end() && !key->isAutoRepeat()) {
-            if (event->type() == QEvent::KeyPress)
+            if (type == QEvent::KeyPress)
                 held_.insert(it->second);
             else
                 held_.erase(it->second);

@@ -2,6 +2,7 @@
 #include "script/Host.h"
 
 #include <QPoint>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -33,6 +34,8 @@ public:
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
     void openCalculator() override;
+    void lineFailed(int lineNumber, const std::string& lineText) override;
+    bool libraryOpen() override;
     bool keyHeld(HeldKey key) override;
     void processEvents() override;
     void discardPendingInput() override;
@@ -41,9 +44,14 @@ public:
     void showGraphics() override;
     void printPicture(const std::string& caption) override;
     void savePicture() override;
+    std::string dataFolder(const std::string& name) override;
+    std::optional<Picture> loadPicture(const std::string& path, std::string& error) override;
 
     // Supplied by the main window.
     std::function<QPoint()> dialogPosition;
+    std::function<bool()> isLibraryOpen;
+    std::function<void(int, const std::string&)> onLineFailed;
+    std::function<std::string(const std::string&)> dataFolderOf;
     std::function<bool()> isGraphicsVisible;
     // Shows the current picture; called whenever the window may repaint.
     std::function<void()> onRefresh;
@@ -63,7 +71,12 @@ private:
     // The calculator's result after it was shown, nothing when it may not open.
     std::optional<std::string> calculatorResult();
 
+    // Lets the window repaint and see keys while a script runs; the runner
+    // asks for Esc before every line, far more often than a repaint is due.
+    void pumpEventsNowAndThen();
+
     QWidget* parent_;
+    std::uint64_t lastPump_ = 0;
     std::unique_ptr<Calculator> calculator_;
     TForm13* calculatorWindow_ = nullptr;
     TForm27* inputDialog_ = nullptr;

@@ -3,14 +3,14 @@
 #include "script/Interpreter.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace quandril;
 
 namespace {
 
-std::string documentText(QPlainTextEdit& edit) {
+std::string documentText(QTextEdit& edit) {
     return edit.toPlainText().toStdString();
 }
 
@@ -19,7 +19,7 @@ std::string documentText(QPlainTextEdit& edit) {
 // The editor's document seen as lines must behave like the batch runner's
 // buffer, or scripts would run differently in the window.
 TEST(DocumentTextBuffer, EditsLinesLikeAList) {
-    QPlainTextEdit edit;
+    QTextEdit edit;
     edit.setPlainText("a\nb\nc");
     DocumentTextBuffer text(edit);
     EXPECT_EQ(text.lineCount(), 3);
@@ -37,7 +37,7 @@ TEST(DocumentTextBuffer, EditsLinesLikeAList) {
 }
 
 TEST(DocumentTextBuffer, RunsAScriptWithResultLines) {
-    QPlainTextEdit edit;
+    QTextEdit edit;
     edit.setPlainText("begin\nA(-2,1)\nB(7,5)\nGER(A,B)\nend.");
     DocumentTextBuffer text(edit);
     Host host;

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -115,9 +115,11 @@ QString messageOf(QWidget* dialog) {
 // A script asks through the real window's dialogs; F7 held as a pause
 // closes opens the calculator, and the run goes on after it.
 TEST_F(RunnerDialogs, ScriptInTheMainWindow) {
-    TForm2 main;
+    WindowMetrics metrics;
+    metrics.pixelSize = 300;
+    TForm2 main(metrics);
     main.show();
-    auto* editor = main.findChild<QPlainTextEdit*>();
+    auto* editor = main.findChild<QTextEdit*>("RichEdit1");
     ASSERT_NE(editor, nullptr);
     editor->setPlainText("begin\ninvar(Werte: a,b)\ninput2(P)\nselect(Wahl: s,3)\n"
                          "pause([P] <a> <b> <s>)\npause(danach)\nc = a+b+s\nend.");
