@@ -12,13 +12,13 @@ class HeldKeys : public QObject {
 public:
     static HeldKeys& instance();
     bool isHeld(HeldKey key) const { return held_.count(key) > 0; }
+    // For a key whose release will not arrive (its window closed on the press).
+    void forget(HeldKey key) { held_.erase(key); }
     // Forgets every key: a dialog deleted while a key was down never
     // delivers its release, and a new run must not inherit it.
     void clear() { held_.clear(); }
     // Holds a key without a key event (closing the window stops a run like Esc).
     void hold(HeldKey key) { held_.insert(key); }
-    // For a key whose release will not arrive (its window closed on the press).
-    void forget(HeldKey key) { held_.erase(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

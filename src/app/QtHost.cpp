@@ -45,8 +45,8 @@ void QtHost::processEvents() {
 
 void QtHost::discardPendingInput() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    HeldKeys::instance().clear();
     closingKeys_.clear();
+    HeldKeys::instance().clear();
 }
 
 void QtHost::setWaitCursor(bool on) {

@@ -2,6 +2,7 @@
 #include "script/Host.h"
 
 #include <QPoint>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -32,9 +33,9 @@ public:
     std::string promptText(const std::string& label, const std::string& prefilled) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
+    void openCalculator() override;
     void lineFailed(int lineNumber, const std::string& lineText) override;
     bool libraryOpen() override;
-    void openCalculator() override;
     bool keyHeld(HeldKey key) override;
     void processEvents() override;
     void discardPendingInput() override;
@@ -64,15 +65,15 @@ private:
         if (onRefresh) onRefresh();
     }
 
-    // Lets the window repaint and see keys while a script runs; the runner
-    // asks for Esc before every line, far more often than a repaint is due.
-    void pumpEventsNowAndThen();
-
     std::optional<QPoint> placeForDialog() const;
     // Runs a modal dialog and notes the keys held as it closed (see keyHeld).
     template <typename Dialog> auto runDialog(Dialog&& dialog);
     // The calculator's result after it was shown, nothing when it may not open.
     std::optional<std::string> calculatorResult();
+
+    // Lets the window repaint and see keys while a script runs; the runner
+    // asks for Esc before every line, far more often than a repaint is due.
+    void pumpEventsNowAndThen();
 
     QWidget* parent_;
     std::uint64_t lastPump_ = 0;

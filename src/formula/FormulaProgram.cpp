@@ -200,7 +200,7 @@ template <bool Watch> EvalResult Run(const Program& program, const VariableStore
     bool mathError = false;
     bool overflow = false;
     bool suspect = false;
-    const auto watched = [&overflow](double a, double b, double result) {
+    const auto watched = [&](double a, double b, double result) {
         if constexpr (Watch) overflow = overflow || ArithmeticOverflow(a, b, result);
         return result;
     };
@@ -208,7 +208,7 @@ template <bool Watch> EvalResult Run(const Program& program, const VariableStore
     const auto subtract = [&watched](double a, double b) { return watched(a, b, a - b); };
     const auto multiply = [&watched](double a, double b) { return watched(a, b, a * b); };
     const auto divide = [&mathError](double a, double b) { return Divide(a, b, mathError); };
-    const auto power = [&mathError, &suspect](double a, double b) {
+    const auto power = [&](double a, double b) {
         if constexpr (!Watch) suspect = suspect || !(std::isfinite(a) && std::isfinite(b));
         return PowerOf(a, b, mathError);
     };

@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace quandril {
@@ -115,7 +115,9 @@ QString messageOf(QWidget* dialog) {
 // A script asks through the real window's dialogs; F7 held as a pause
 // closes opens the calculator, and the run goes on after it.
 TEST_F(RunnerDialogs, ScriptInTheMainWindow) {
-    TForm2 main{WindowMetrics{}};
+    WindowMetrics metrics;
+    metrics.pixelSize = 300;
+    TForm2 main(metrics);
     main.show();
     auto* editor = main.findChild<QTextEdit*>("RichEdit1");
     ASSERT_NE(editor, nullptr);

@@ -177,7 +177,8 @@ std::string integral(const CalculatorContext& c, const std::string& text) {
         c.host.showMessage(bounds + "..." + std::to_string(call->items.size()));
         return Failed;
     }
-    const FunctionValue area = Simpson(oneSigned(functionOf(c, call->function)), v[0], v[1]);
+    const FunctionValue area =
+        Simpson(PointByPoint(oneSigned(functionOf(c, call->function))), v[0], v[1]);
     return area.ok ? "z = " + fixed(c, area.y) : Failed;
 }
 
@@ -216,7 +217,8 @@ std::string gau(const CalculatorContext& c, const std::string& text) {
     if (!inner) return Failed;
     const auto z = substitutedNumber(c, *inner);
     if (!z) return Failed;
-    const FunctionValue mass = Simpson(functionOf(c, "EXP(-X*X/2) / SQRT(2*PI)"), 0, *z);
+    const FunctionValue mass =
+        Simpson(PointByPoint(functionOf(c, "EXP(-X*X/2) / SQRT(2*PI)")), 0, *z);
     return mass.ok ? "w = " + fixed(c, std::fabs(mass.y)) : Failed;
 }
 
