@@ -215,6 +215,7 @@ void TForm2::loadResources() {
     QTextCharFormat size;
     size.setFontPointSize(10);
     all.mergeCharFormat(size);
+    RichEdit3->moveCursor(QTextCursor::Start);
 }
 
 void TForm2::setDialogFolder(const QString& folder) {
@@ -251,7 +252,8 @@ void TForm2::placeOverlays() {
     Label14->move(editor.left(), editor.top() - Label14->height() - 2);
     Label14->stackUnder(Panel3);
     const int left = editor.left() + static_cast<int>(std::lround(0.75 * editor.width()));
-    RichEdit3->setGeometry(editor.left(), editor.top(), left - editor.left() - 4, editor.height());
+    // The list takes the editor panel's place up to the graphics panel.
+    RichEdit3->setGeometry(editor.left(), 4, left - editor.left() - 4, Panel1->height() - 8);
     panelPos_ = QPoint(left, PanelTop);
     if (!Panel3->isVisible()) placeGraphicsPanel();
 }
