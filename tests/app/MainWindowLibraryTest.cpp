@@ -47,7 +47,7 @@ TEST(MainWindowLibrary, ListLocksTheEditorAndAClickRunsTheScript) {
 
     // The script asks for values and may loop; Esc ends it once it has started.
     w.dialogs.seen.clear();
-    QTimer::singleShot(500, [] { HeldKeys::instance().hold(HeldKey::Esc); });
+    QTimer::singleShot(500, &w.window(), [] { HeldKeys::instance().hold(HeldKey::Esc); });
     clickLine(*list, 2);
     EXPECT_TRUE(w.text().contains("schriftliches Dividieren")) << w.text().toStdString();
     EXPECT_EQ(w.dialogs.seen.last(), "Skript-Ende");

@@ -41,11 +41,11 @@ TEST(MainWindowRun, HeldEscEndsAnEndlessLoopAtOnce) {
     WindowDriver w;
     w.setText("begin\n_start\ngoto(start)\nend.");
     bool escPressed = false, guardNeeded = false;
-    QTimer::singleShot(200, [&] {
+    QTimer::singleShot(200, &w.window(), [&] {
         QTest::keyPress(&w.editor(), Qt::Key_Escape);
         escPressed = true;
     });
-    QTimer::singleShot(10000, [&] {
+    QTimer::singleShot(10000, &w.window(), [&] {
         guardNeeded = true;
         HeldKeys::instance().hold(HeldKey::Esc);
     });
