@@ -15,7 +15,7 @@ namespace {
 // line, "<ESC>" cancels it.
 class SessionHost : public BatchHost {
 public:
-    explicit SessionHost(std::ostream& err) : BatchHost({}, err, noText_), err_(err) {}
+    explicit SessionHost(std::ostream& err) : BatchHost({}, err), err_(err) {}
 
     std::optional<std::string> inputBox(const std::string&, const std::string& prompt,
                                         const std::string& prefilled) override {
@@ -29,8 +29,6 @@ public:
     std::optional<std::string> reply;
 
 private:
-    // A calculator session has no script, so the answers guard names no line of one.
-    inline static const VectorTextBuffer noText_{};
     std::ostream& err_;
 };
 
