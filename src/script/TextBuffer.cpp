@@ -63,13 +63,14 @@ bool holdsLabelMark(std::string_view line) {
     return line.find('_') != std::string_view::npos;
 }
 
+// "PAG(0)" in any case; looked for from its "(", which few lines hold.
 bool holdsPageMarker(std::string_view line) {
-    constexpr std::string_view Marker = "pag(0)";
-    for (std::size_t i = 0; i + Marker.size() <= line.size(); ++i) {
-        std::size_t k = 0;
-        while (k < Marker.size() && (line[i + k] | 0x20) == Marker[k])
-            ++k;
-        if (k == Marker.size()) return true;
+    for (std::size_t open = line.find('('); open != std::string_view::npos;
+         open = line.find('(', open + 1)) {
+        if (open < 3 || line.substr(open, 3) != "(0)") continue;
+        const std::string_view name = line.substr(open - 3, 3);
+        if ((name[0] | 0x20) == 'p' && (name[1] | 0x20) == 'a' && (name[2] | 0x20) == 'g')
+            return true;
     }
     return false;
 }
