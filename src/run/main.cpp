@@ -38,9 +38,12 @@ bool readWhole(const std::string& path, std::string& content) {
     }
 }
 
-// An RTF script is read as its plain text.
-std::string scriptText(const std::string& content) {
-    return isRtf(content) ? RtfToPlainText(content) : decodeScriptFile(content);
+// An RTF script is read as its plain text. Taken over rather than copied, so
+// a huge script is not held twice.
+std::string scriptText(std::string content) {
+    if (isRtf(content)) return RtfToPlainText(content);
+    if (isValidUtf8(content)) return content;
+    return decodeScriptFile(content);
 }
 
 // Standard error carries only the user's messages; Qt's own diagnostics
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(dropQtDiagnostics);
     QGuiApplication app(argc, argv);
 
-    VectorTextBuffer text(VectorTextBuffer::splitLines(scriptText(content)));
+    VectorTextBuffer text(VectorTextBuffer::splitLines(scriptText(std::move(content))));
     RasterCanvas canvas(options.size);
     BatchHost host(std::move(answers), std::cerr);
     Interpreter interpreter(text, host, canvas);

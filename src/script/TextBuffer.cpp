@@ -14,14 +14,21 @@ void VectorTextBuffer::removeLine(int index) {
 }
 
 std::vector<std::string> VectorTextBuffer::splitLines(const std::string& text) {
+    // Counted first, so the table is allocated once at its size: growing it
+    // by doubling would hold up to three times the lines' own memory.
+    std::size_t count = 0;
+    for (std::string::size_type at = text.find('\n'); at != std::string::npos;
+         at = text.find('\n', at + 1))
+        ++count;
     std::vector<std::string> lines;
+    lines.reserve(count + 1);
     std::string::size_type start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        auto length = end - start;
+        if (length > 0 && text[end - 1] == '\r') --length;
+        lines.emplace_back(text, start, length);
         start = end + 1;
     }
     return lines;
