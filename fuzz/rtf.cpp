@@ -1,4 +1,4 @@
-// Any bytes through the RTF reader that opens .rtf scripts.
+// Any bytes through the RTF reader that opens .rtf scripts and documents.
 #include "script/RtfText.h"
 
 #include <cstdint>
@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (quandril::isRtf(bytes)) (void)quandril::RtfToPlainText(bytes);
+    std::string error;
+    (void)quandril::ReadRtf(bytes, error);
     return 0;
 }

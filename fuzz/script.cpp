@@ -1,10 +1,14 @@
 // Arbitrary script text: every line once under F1, then the whole text as a
-// script with a step limit, against a host that confirms every dialog.
+// script with a step limit, against a host that confirms every dialog. Data
+// lists go to a scratch folder that is emptied before every input, so no
+// input reads what an earlier one wrote and every run can be repeated.
 #include "graphics/RecordingCanvas.h"
 #include "script/Encoding.h"
 #include "script/Interpreter.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -24,6 +28,28 @@ private:
     long polls_ = 0;
 };
 
+// The folder of this process for the files a script writes; removed at exit.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        path_ = (std::filesystem::temp_directory_path() / "quandril-fuzz-XXXXXX").string();
+        if (!mkdtemp(path_.data())) std::abort();
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    // The folder, emptied.
+    const std::string& empty() const {
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            std::filesystem::remove_all(entry.path());
+        return path_;
+    }
+
+private:
+    std::string path_;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingCanvas canvas(200);
     canvas.recording = false;
     Interpreter in(text, host, canvas);
+    static const ScratchFolder scratch;
+    in.dataLists.folder = scratch.empty();
     for (int i = 0; i < text.lineCount() && i < 30; ++i)
         in.ExecuteF1(i);
     text.setCaret(0, 0);

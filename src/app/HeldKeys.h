@@ -12,6 +12,8 @@ class HeldKeys : public QObject {
 public:
     static HeldKeys& instance();
     bool isHeld(HeldKey key) const { return held_.count(key) > 0; }
+    // For a key whose release will not arrive (its window closed on the press).
+    void forget(HeldKey key) { held_.erase(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

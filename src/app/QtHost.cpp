@@ -1,11 +1,8 @@
 #include "app/QtHost.h"
 
 #include "app/HeldKeys.h"
-#include "dialogs/TForm27.h"
-#include "dialogs/TForm28.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace quandril {
@@ -16,49 +13,8 @@ void QtHost::showMessage(const std::string& text, const std::string& caption) {
                              QString::fromStdString(text));
 }
 
-void QtHost::showRunnerMessage(const std::string& text) {
-    refreshPicture();
-    QMessageBox box(parent_);
-    box.setWindowTitle("<Esc><ok>");
-    box.setText(QString::fromStdString(text));
-    box.setStyleSheet("QMessageBox { background: rgb(210, 210, 210); }");
-    box.addButton("<OK>", QMessageBox::AcceptRole);
-    box.exec();
-}
-
-int QtHost::selectNumber(const std::string& prompt, int count) {
-    refreshPicture();
-    if (!selectDialog_) selectDialog_ = new TForm28(parent_);
-    return selectDialog_->ask(prompt, count);
-}
-
-std::string QtHost::inputGrid(const InputRequest& request) {
-    refreshPicture();
-    if (!inputDialog_) inputDialog_ = new TForm27(parent_);
-    return inputDialog_->ask(request);
-}
-
-std::string QtHost::promptText(const std::string& label, const std::string& prefilled) {
-    refreshPicture();
-    bool ok = false;
-    QString answer =
-        QInputDialog::getText(parent_, "Text eingeben", QString::fromStdString(label),
-                              QLineEdit::Normal, QString::fromStdString(prefilled), &ok);
-    return ok ? answer.left(255).toStdString() : prefilled;
-}
-
-std::optional<std::string> QtHost::inputBox(const std::string& caption, const std::string& prompt,
-                                            const std::string& prefilled) {
-    bool ok = false;
-    QString answer = QInputDialog::getText(parent_, QString::fromStdString(caption),
-                                           QString::fromStdString(prompt), QLineEdit::Normal,
-                                           QString::fromStdString(prefilled), &ok);
-    if (!ok) return std::nullopt;
-    return answer.toStdString();
-}
-
 bool QtHost::keyHeld(HeldKey key) {
-    return HeldKeys::instance().isHeld(key);
+    return closingKeys_.erase(key) > 0 || HeldKeys::instance().isHeld(key);
 }
 
 void QtHost::processEvents() {
@@ -68,6 +24,7 @@ void QtHost::processEvents() {
 
 void QtHost::discardPendingInput() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    closingKeys_.clear();
 }
 
 void QtHost::setWaitCursor(bool on) {

@@ -1,19 +1,29 @@
 #pragma once
 #include "script/Host.h"
 
+#include <QPoint>
 #include <functional>
+#include <memory>
+#include <set>
 
 class QWidget;
 
 namespace quandril {
 
+class Calculator;
+class Interpreter;
+class TForm13;
 class TForm27;
 class TForm28;
 
 // The desktop host: message boxes, prompts and the held state of keys.
 class QtHost : public Host {
 public:
-    explicit QtHost(QWidget* parent) : parent_(parent) {}
+    explicit QtHost(QWidget* parent);
+    ~QtHost() override;
+
+    // The calculator works on this interpreter's variables and decimal places.
+    void attachInterpreter(Interpreter& interpreter);
 
     void showMessage(const std::string& text, const std::string& caption) override;
     void showRunnerMessage(const std::string& text) override;
@@ -22,6 +32,7 @@ public:
     std::string promptText(const std::string& label, const std::string& prefilled) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& prefilled) override;
+    void openCalculator() override;
     bool keyHeld(HeldKey key) override;
     void processEvents() override;
     void discardPendingInput() override;
@@ -31,6 +42,8 @@ public:
     void printPicture(const std::string& caption) override;
     void savePicture() override;
 
+    // Supplied by the main window.
+    std::function<QPoint()> dialogPosition;
     std::function<bool()> isGraphicsVisible;
     // Shows the current picture; called whenever the window may repaint.
     std::function<void()> onRefresh;
@@ -44,9 +57,18 @@ private:
         if (onRefresh) onRefresh();
     }
 
+    std::optional<QPoint> placeForDialog() const;
+    // Runs a modal dialog and notes the keys held as it closed (see keyHeld).
+    template <typename Dialog> auto runDialog(Dialog&& dialog);
+    // The calculator's result after it was shown, nothing when it may not open.
+    std::optional<std::string> calculatorResult();
+
     QWidget* parent_;
+    std::unique_ptr<Calculator> calculator_;
+    TForm13* calculatorWindow_ = nullptr;
     TForm27* inputDialog_ = nullptr;
     TForm28* selectDialog_ = nullptr;
+    std::set<HeldKey> closingKeys_; // held as the last dialog closed, read once
 };
 
 } // namespace quandril

@@ -1,6 +1,7 @@
 #include "app/TForm2.h"
 
 #include "app/DocumentTextBuffer.h"
+#include "app/Printing.h"
 #include "app/QtHost.h"
 #include "raster/JpegCodec.h"
 #include "raster/RasterCanvas.h"
@@ -59,6 +60,11 @@ TForm2::TForm2() {
         Panel3->raise();
     };
     interpreter_ = std::make_unique<Interpreter>(*text_, *host_, *canvas_);
+    host_->attachInterpreter(*interpreter_);
+    // The script's dialogs open below the graphics panel, the picture stays visible.
+    host_->dialogPosition = [this] {
+        return Panel3->mapToGlobal(QPoint(0, Panel3->height() + 50));
+    };
 
     connect(RichEdit1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         statusBar()->showMessage(QString::fromStdString(interpreter_->ShowCaretPosition()));
@@ -125,27 +131,10 @@ void TForm2::savePicture() {
     ++number;
 }
 
-// A picture printed from a pause: at (500, 500) printer units, 0.6 of the
-// page wide, with the caption "Grafik N" below it.
+// A picture printed from a pause, with its caption "Grafik N".
 void TForm2::printPictureFromPause(const std::string& caption) {
     QPrinter printer;
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    const QImage& picture = canvas_->image();
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double ratio = static_cast<double>(picture.height()) / picture.width();
-    double width = 0.6 * page.width();
-    double height = width * ratio;
-    if (height > page.height()) {
-        height = 0.6 * page.height();
-        width = height / ratio;
-    }
-    painter.drawImage(QRectF(500, 500, width, height), picture);
-    QFont font("Liberation Sans", 14);
-    painter.setFont(font);
-    painter.drawText(QPointF(500, 500 + height + 150 + QFontMetrics(font, &printer).ascent()),
-                     QString::fromStdString(caption));
-    painter.end();
+    PrintPictureWithCaption(printer, canvas_->image(), QString::fromStdString(caption));
 }
 
 } // namespace quandril

@@ -2,6 +2,8 @@
 #include "script/Host.h"
 
 #include <QDialog>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -16,17 +18,25 @@ class TForm27 : public QDialog {
 public:
     explicit TForm27(QWidget* parent);
 
-    // Shows the dialog modally and returns the joined cell texts.
-    std::string ask(const InputRequest& request);
+    // Shows the dialog modally at the position (centred without one) and
+    // returns the joined cell texts; the cells are blank afterwards.
+    std::string ask(const InputRequest& request, std::optional<QPoint> position);
+
+    // The calculator for a double click in a cell: its result, or nothing
+    // when it may not be used now.
+    std::function<std::optional<std::string>()> calculator;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void acceptCell(int index);
-    std::string result() const;
+    void makeCells(const InputRequest& request);
+    void layOut();
+    void acceptCell(std::size_t index);
+    std::string takeResult();
 
     std::vector<QLineEdit*> cells_;
+    bool calculatorAllowed_ = false;
     QLabel* Label1;
     QPushButton* Button1;
 };

@@ -91,17 +91,24 @@ void commandKRI(Interpreter& in, const CommandCall& call) {
 
 using ArcPrimitive = void (Canvas::*)(int, int, int, int, int, int, int, int);
 
+// Which figure an arc belongs to: the circle of KRS drawn in its box, or
+// the ellipse of ELL, which runs through the pixels of its vertices and so
+// needs a box one pixel larger at the right and bottom (boxes exclude those
+// edges).
+enum class ArcOf { Circle, Ellipse };
+
 // The arc or pie of the axis-parallel ellipse about m with semi-axes ra, rb,
 // counter-clockwise from the ray at the polar angle `from` to the one at `to`.
 void drawArcShape(Interpreter& in, const Vec3& m, double ra, double rb, double from, double to,
-                  ArcPrimitive primitive) {
+                  ArcOf figure, ArcPrimitive primitive) {
     const PixelPoint topLeft = WorldToPixel(in, m.x - ra, m.y + rb);
     const PixelPoint bottomRight = WorldToPixel(in, m.x + ra, m.y - rb);
+    const int edge = figure == ArcOf::Ellipse ? 1 : 0;
     const PixelPoint start = PixelOf(in, onCircle(m, ra, from));
     const PixelPoint end = PixelOf(in, onCircle(m, ra, to));
     RestorePen(in);
-    (in.canvas.*primitive)(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, start.x, start.y,
-                           end.x, end.y);
+    (in.canvas.*primitive)(topLeft.x, topLeft.y, bottomRight.x + edge, bottomRight.y + edge,
+                           start.x, start.y, end.x, end.y);
 }
 
 // KSE and KBO: the sector or arc from v to w and its end points P and Q.
@@ -114,7 +121,7 @@ void circleArc(Interpreter& in, const CommandCall& call, ArcPrimitive primitive)
     const Vec3 p = onCircle(m, r, from), q = onCircle(m, r, to);
     const std::vector<std::string> lines = {PointResultText(in, 'P', p.x, p.y),
                                             PointResultText(in, 'Q', q.x, q.y)};
-    drawArcShape(in, m, r, r, from, to, primitive);
+    drawArcShape(in, m, r, r, from, to, ArcOf::Circle, primitive);
     InsertResultLines(in, call.line, lines);
 }
 
@@ -130,7 +137,8 @@ void commandEBO(Interpreter& in, const CommandCall& call) {
     if (!v) return;
     const double ra = std::fabs((*v)[2]);
     if (!requireOutsideScripts(in, ra > 0)) return;
-    drawArcShape(in, PlanePointAt(*v, 0), ra, std::fabs((*v)[3]), (*v)[4], (*v)[5], &Canvas::arc);
+    drawArcShape(in, PlanePointAt(*v, 0), ra, std::fabs((*v)[3]), (*v)[4], (*v)[5], ArcOf::Ellipse,
+                 &Canvas::arc);
 }
 
 // A pixel on the ray from m through p: the point of the ray at the height of

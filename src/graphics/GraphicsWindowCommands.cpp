@@ -165,6 +165,14 @@ void showAsWorkPicture(Interpreter& in, Picture picture) {
     in.host.showGraphics();
 }
 
+// A picture file that cannot be read: the error flag in a script, else the message box.
+void reportDataError(Interpreter& in) {
+    if (in.scriptRunning)
+        in.errorFlag = true;
+    else
+        in.host.showMessage(DataErrorMessage, DataErrorCaption);
+}
+
 // LPC(Name,g): the file name as typed; g = 1 fits the picture into the window.
 void commandLPC(Interpreter& in, const CommandCall& call) {
     const std::string arg = text::trim(call.rawArgs);
@@ -180,7 +188,10 @@ void commandLPC(Interpreter& in, const CommandCall& call) {
 
     std::string error;
     std::optional<Picture> picture = in.host.loadPicture(path, error);
-    if (!require(in, picture.has_value() && !picture->empty())) return;
+    if (!picture || picture->empty()) {
+        reportDataError(in);
+        return;
+    }
     showAsWorkPicture(in, sizeMode == "1" ? fittedToWindow(in, *picture) : std::move(*picture));
 }
 

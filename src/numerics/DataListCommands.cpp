@@ -2,6 +2,7 @@
 
 #include "numerics/CommandSupport.h"
 #include "numerics/DataListFile.h"
+#include "script/AtomicFile.h"
 #include "script/Interpreter.h"
 #include "script/ResultLines.h"
 #include "script/TextUtil.h"
@@ -65,14 +66,13 @@ std::filesystem::path askDataListPath(Interpreter& in, const std::string& captio
     return std::filesystem::path(in.dataLists.folder) / name;
 }
 
+// A file that cannot be written keeps its old content and sets the error flag.
 void commandWXY(Interpreter& in, const CommandCall&) {
     const auto path = askDataListPath(in, "Speichern eines Textfiles");
     in.errorFlag = false;
-    const std::string content = DataListText(in.dataLists, in.decimalPlaces);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-    file.close();
-    if (!file) in.errorFlag = true;
+    std::string reason;
+    if (!WriteFileAtomically(path.string(), DataListText(in.dataLists, in.decimalPlaces), reason))
+        in.errorFlag = true;
 }
 
 void commandRXY(Interpreter& in, const CommandCall&) {

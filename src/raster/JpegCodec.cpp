@@ -1,5 +1,7 @@
 #include "raster/JpegCodec.h"
 
+#include "script/AtomicFile.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -43,11 +45,64 @@ void installErrorManager(ErrorManager& e) {
     e.message[0] = '\0';
 }
 
-std::uint32_t rgb(const JSAMPLE* p) {
+// How the decoded samples of one pixel become 0xRRGGBB.
+std::uint32_t rgbPixel(const JSAMPLE* p, bool) {
     return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
 }
-std::uint32_t grey(const JSAMPLE* p) {
+std::uint32_t greyPixel(const JSAMPLE* p, bool) {
     return std::uint32_t{p[0]} * 0x010101u;
+}
+// Ink amounts; files with an Adobe marker (print workflows) store them
+// inverted, so a sample is the light that is left.
+std::uint32_t cmykPixel(const JSAMPLE* p, bool adobe) {
+    auto light = [&](int i) { return std::uint32_t(adobe ? p[i] : 255 - p[i]); };
+    auto channel = [&](int i) { return (light(i) * light(3) + 127) / 255; };
+    return (channel(0) << 16) | (channel(1) << 8) | channel(2);
+}
+
+using PixelReader = std::uint32_t (*)(const JSAMPLE*, bool adobe);
+
+// The colour spaces read: what libjpeg hands out for each and how a pixel is read.
+struct ColourSpace {
+    J_COLOR_SPACE stored;
+    J_COLOR_SPACE output;
+    int samples;
+    PixelReader read;
+};
+constexpr ColourSpace ColourSpaces[] = {
+    {JCS_YCbCr, JCS_RGB, 3, rgbPixel},
+    {JCS_RGB, JCS_RGB, 3, rgbPixel},
+    {JCS_GRAYSCALE, JCS_GRAYSCALE, 1, greyPixel},
+    {JCS_CMYK, JCS_CMYK, 4, cmykPixel},
+    {JCS_YCCK, JCS_CMYK, 4, cmykPixel},
+};
+
+const ColourSpace* colourSpaceOf(J_COLOR_SPACE stored) {
+    for (const auto& space : ColourSpaces)
+        if (space.stored == stored) return &space;
+    return nullptr;
+}
+
+// Huffman coding spends at least one bit on every block of every component:
+// data shorter than that cannot hold the picture its header claims, and is
+// refused before the pixels take any memory.
+bool dataCanHoldPicture(const jpeg_decompress_struct& info, std::size_t size) {
+    if (info.arith_code) return true;
+    unsigned long long blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += static_cast<unsigned long long>(info.comp_info[c].width_in_blocks) *
+                  info.comp_info[c].height_in_blocks;
+    return blocks <= static_cast<unsigned long long>(size) * 8;
+}
+
+// Why the picture the header describes is not read; null when it is.
+const char* refusalOf(const jpeg_decompress_struct& info, std::size_t size) {
+    const long long w = info.image_width, h = info.image_height;
+    if (w <= 0 || h <= 0 || w > MaxJpegSide || h > MaxJpegSide || w * h > MaxJpegPixels)
+        return "picture too large";
+    if (!colourSpaceOf(info.jpeg_color_space)) return "unsupported colour space";
+    if (!dataCanHoldPicture(info, size)) return "premature end of JPEG data";
+    return nullptr;
 }
 
 // The work between setjmp and the end keeps no objects of its own that a
@@ -65,28 +120,20 @@ bool decodeInto(const unsigned char* data, std::size_t size, Picture& out,
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
-        error = "no JPEG picture";
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    const long long w = info.image_width, h = info.image_height;
-    const char* refusal = nullptr;
-    if (w <= 0 || h <= 0 || w > MaxJpegSide || h > MaxJpegSide || w * h > MaxJpegPixels)
-        refusal = "picture too large";
-    else if (info.jpeg_color_space != JCS_YCbCr && info.jpeg_color_space != JCS_RGB &&
-             info.jpeg_color_space != JCS_GRAYSCALE)
-        refusal = "unsupported colour space";
+    const char* refusal =
+        jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ? "no JPEG picture" : refusalOf(info, size);
     if (refusal) {
         error = refusal;
         jpeg_destroy_decompress(&info);
         return false;
     }
-    const bool isGrey = info.jpeg_color_space == JCS_GRAYSCALE;
-    info.out_color_space = isGrey ? JCS_GRAYSCALE : JCS_RGB;
+    const ColourSpace& space = *colourSpaceOf(info.jpeg_color_space);
+    const bool adobe = info.saw_Adobe_marker;
+    info.out_color_space = space.output;
+    const std::size_t w = info.image_width, h = info.image_height;
     try {
-        out.pixels.resize(static_cast<std::size_t>(w * h));
-        rowBuffer.resize(static_cast<std::size_t>(w) * 3);
+        out.pixels.resize(w * h);
+        rowBuffer.resize(w * static_cast<std::size_t>(space.samples));
     } catch (const std::bad_alloc&) {
         error = "out of memory";
         jpeg_destroy_decompress(&info);
@@ -99,9 +146,9 @@ bool decodeInto(const unsigned char* data, std::size_t size, Picture& out,
     while (info.output_scanline < info.output_height) {
         const auto y = info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
-        std::uint32_t* target = &out.pixels[static_cast<std::size_t>(y) * out.width];
-        for (int x = 0; x < out.width; ++x)
-            target[x] = isGrey ? grey(row + x) : rgb(row + 3 * static_cast<std::size_t>(x));
+        std::uint32_t* target = &out.pixels[y * w];
+        for (std::size_t x = 0; x < w; ++x)
+            target[x] = space.read(row + space.samples * x, adobe);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -201,18 +248,8 @@ bool SaveJpegFile(const Picture& picture, const std::string& path, std::string& 
                   int quality) {
     std::vector<unsigned char> data;
     if (!EncodeJpeg(picture, quality, data, error)) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file.write(reinterpret_cast<const char*>(data.data()),
-                    static_cast<std::streamsize>(data.size()))) {
-        error = "cannot write " + path;
-        return false;
-    }
-    file.close();
-    if (!file) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), error);
 }
 
 } // namespace quandril

@@ -33,7 +33,7 @@ constexpr std::array<FontFamily, 7> FontFamilies = {{
     {"MS SANS SERIF", "Liberation Sans"},
     {"COURIER NEW", "Liberation Mono"},
     {"COURIER", "Liberation Mono"},
-    {"MS LINEDRAW", "Liberation Mono"},
+    {"MS LINEDRAW", "DejaVu Sans Mono"}, // the editor installs it as linedraw.ttf
     {"TIMES NEW ROMAN", "Liberation Serif"},
 }};
 
@@ -57,12 +57,41 @@ QRectF boxOf(int x1, int y1, int x2, int y2) {
     return QRectF(x1, y1, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
 }
 
-// The angle in degrees on the ellipse of the box (as Qt measures it) where
-// the ray from the centre towards (x,y) meets it.
-double ellipseAngle(const QRectF& box, int x, int y) {
-    const double dx = x - box.center().x();
-    const double dy = box.center().y() - y;
-    return std::atan2(box.width() * dy, box.height() * dx) * 180.0 / std::numbers::pi;
+// Painting puts the pixel (x,y) where the square from (x,y) to (x+1,y+1) lies;
+// the pixels of an outline on the box have their centres half a pixel further.
+QPointF pixelCentre(QPointF p) {
+    return p + QPointF(0.5, 0.5);
+}
+
+// The polar angle in degrees (counter-clockwise, y up) of the ray from the
+// centre of the box through the pixel (x,y).
+double rayAngle(const QRectF& box, int x, int y) {
+    const QPointF d = pixelCentre(QPointF(x, y)) - pixelCentre(box.center());
+    return std::atan2(-d.y(), d.x()) * 180.0 / std::numbers::pi;
+}
+
+// Where the ray at the polar angle meets the ellipse of the box.
+QPointF pointOnEllipse(const QRectF& box, double degrees) {
+    const double t = degrees * std::numbers::pi / 180.0;
+    const double dx = std::cos(t), dy = std::sin(t);
+    const double a = box.width() / 2, b = box.height() / 2;
+    const double reach = a > 0 && b > 0 ? 1 / std::hypot(dx / a, dy / b) : 0;
+    return pixelCentre(box.center()) + QPointF(reach * dx, -reach * dy);
+}
+
+// The sector from the centre between the rays at start and start + span,
+// reaching well beyond the box and any pen.
+QPainterPath sectorPath(const QRectF& box, double start, double span) {
+    const double reach = 2 * (box.width() + box.height()) + 2000;
+    const QPointF apex = pixelCentre(box.center());
+    QPainterPath path(apex);
+    constexpr int Steps = 64;
+    for (int i = 0; i <= Steps; ++i) {
+        const double t = (start + span * i / Steps) * std::numbers::pi / 180.0;
+        path.lineTo(apex + QPointF(reach * std::cos(t), -reach * std::sin(t)));
+    }
+    path.closeSubpath();
+    return path;
 }
 
 } // namespace
@@ -201,27 +230,24 @@ void RasterCanvas::ellipse(int x1, int y1, int x2, int y2) {
 void RasterCanvas::drawArcPath(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
                                bool pie) {
     const QRectF box = boxOf(x1, y1, x2, y2);
-    const double start = ellipseAngle(box, x3, y3);
-    double span = ellipseAngle(box, x4, y4) - start;
+    const double start = rayAngle(box, x3, y3);
+    double span = rayAngle(box, x4, y4) - start;
     if (span <= 0) span += 360;
-    QPainterPath path;
-    if (pie) {
-        path.moveTo(box.center());
-        path.arcTo(box, start, span);
-        path.closeSubpath();
-    } else {
-        path.arcMoveTo(box, start);
-        path.arcTo(box, start, span);
-    }
+    // Pixels whose centres lie right on a ray belong to the arc.
+    const double margin = 180.0 / std::numbers::pi / std::max(1.0, box.width() + box.height());
     QPainter& p = painter();
+    p.save();
+    if (!pie) p.setBrush(Qt::NoBrush);
+    // The part of the very ellipse that ellipse() draws: its pixels between
+    // the two rays, so an arc lies exactly on its full figure.
+    if (span + 2 * margin < 360) p.setClipPath(sectorPath(box, start - margin, span + 2 * margin));
+    p.drawEllipse(box);
+    p.setClipping(false);
     if (pie) {
-        p.drawPath(path);
-    } else {
-        p.save();
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        p.restore();
+        for (double angle : {start, start + span})
+            p.drawLine(pixelCentre(box.center()), pointOnEllipse(box, angle));
     }
+    p.restore();
 }
 
 void RasterCanvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

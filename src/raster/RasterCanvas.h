@@ -53,7 +53,8 @@ private:
     void applyBrush();
     QFont qfont() const;
     QString shownText(const std::string& text) const;
-    // The arc of the box from the start ray to the end ray, as a path.
+    // The arc (or pie) of the box from the start ray to the end ray: the
+    // pixels of ellipse() on the same box that lie between the rays.
     void drawArcPath(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool pie);
 
     QImage image_;

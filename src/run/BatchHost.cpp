@@ -3,8 +3,12 @@
 #include "raster/JpegCodec.h"
 #include "script/TextUtil.h"
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <map>
 #include <ostream>
+#include <thread>
 
 namespace quandril {
 
@@ -17,11 +21,22 @@ std::string oneLine(std::string text) {
 }
 } // namespace
 
-BatchHost::BatchHost(std::deque<std::string> answers, std::ostream& err)
-    : answers_(std::move(answers)), err_(err) {}
+BatchHost::BatchHost(std::deque<std::string> answers, std::ostream& err, const TextBuffer* text)
+    : answers_(std::move(answers)), err_(err), text_(text) {}
 
 void BatchHost::lineFailed(int lineNumber, const std::string& lineText) {
     err_ << "error: " << lineNumber << ": " << lineText << '\n';
+}
+
+bool BatchHost::keyHeld(HeldKey key) {
+    return held_.count(key) > 0 || (key == HeldKey::Esc && stopReason_);
+}
+
+// A wait sleeps briefly once; then its whole time counts as passed, so the
+// clock moves on by more than any wait can ask for.
+void BatchHost::sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(ms, 0, WaitCapMs)));
+    clockMs_ += std::numeric_limits<std::uint64_t>::max();
 }
 
 std::optional<std::string> BatchHost::nextAnswer() {
@@ -42,8 +57,14 @@ std::optional<std::string> BatchHost::nextAnswer() {
     return answer;
 }
 
+// Without answers a question loop would ask until the step limit; after a
+// run of unanswered questions Esc is held for good, which ends the run.
 void BatchHost::ask(const std::string& label) {
     err_ << "ask: " << oneLine(label) << '\n';
+    if (!answers_.empty() || stopReason_) return;
+    if (++unanswered_ < MaxUnansweredQuestions) return;
+    stopReason_ = "no more answers";
+    if (text_) *stopReason_ += " at line " + std::to_string(text_->caretLine() + 1);
 }
 
 void BatchHost::showMessage(const std::string& text, const std::string&) {

@@ -10,6 +10,9 @@ namespace quandril {
 // Messages that several commands show.
 inline const std::string EvaluationErrorMessage = " Auswertungsfehler ! ";
 inline const std::string AbortedMessage = "Prozess abgebrochen !";
+// A file that cannot be read or written.
+inline const std::string DataErrorMessage = "Daten-Fehler";
+inline const std::string DataErrorCaption = "Problem";
 
 // Keys that a running script polls as held-down states.
 enum class HeldKey { Esc, F2, F5, F7 };

@@ -85,6 +85,7 @@ void startRun(Interpreter& in, ScriptRun& run) {
     in.drawing.pageBackLabel = !state.pageTable.empty();
     state.abortFlag = false;
     state.emptyAnswerFlag = false;
+    state.stepLimitReached = false;
     in.errorFlag = false;
     in.decimalPlaces = 2;
     in.scriptRunning = true;
@@ -98,7 +99,8 @@ void startRun(Interpreter& in, ScriptRun& run) {
 
 bool escapeRequested(Interpreter& in, const ScriptRun& run) {
     const long long limit = in.script.stepLimit;
-    return (limit >= 0 && run.steps >= limit) || in.host.keyHeld(HeldKey::Esc);
+    in.script.stepLimitReached = limit >= 0 && run.steps >= limit;
+    return in.script.stepLimitReached || in.host.keyHeld(HeldKey::Esc);
 }
 
 constexpr std::size_t HeadLength = 8;
@@ -231,7 +233,9 @@ void Interpreter::RunScript() {
             else
                 ExecuteLine(run.line, text::trim(text.lineText(run.line)));
         }
-        if (errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
+        // A plot raises the flag at undefined samples and clears it when it
+        // draws on; only a flag that is still on after the line counts.
+        if (errorFlag && errorFlag.raised() != raisedBefore) host.lineFailed(run.line + 1, line);
         ++run.line;
         if (text.hasLine(run.line)) text.setCaret(run.line, 0);
     }

@@ -20,7 +20,8 @@ struct ScriptState {
     std::vector<int> pageTable; // lines holding "pag(0)"
     int startLine = 0;
     int startColumn = 0;
-    long long stepLimit = -1; // executed lines before a run ends as by Esc; -1: none
+    long long stepLimit = -1;      // executed lines before a run ends as by Esc; -1: none
+    bool stepLimitReached = false; // the step limit ended the run
 };
 
 } // namespace quandril

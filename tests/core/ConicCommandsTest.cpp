@@ -129,9 +129,10 @@ TEST(CirclesAndConics, CircleAndSectorBoxes) {
 
     const Lines sector = drawingOf({"KOR(10,1)", "M(0,0)", "KSE(M,2,0,90)"});
     EXPECT_EQ(only(sector, "pie"), Lines{"pie 240 240 360 360 360 300 300 240"});
-    // The rays of an elliptic arc stand at polar angles with the radius along x.
+    // The rays of an elliptic arc stand at polar angles with the radius along
+    // x; its box ends one pixel beyond the vertices, where ELL's ellipse runs.
     const Lines arc = drawingOf({"KOR(10,1)", "M(0,0)", "EBO(M,4,2,0,90)"});
-    EXPECT_EQ(only(arc, "arc"), Lines{"arc 180 240 420 360 420 300 300 180"});
+    EXPECT_EQ(only(arc, "arc"), Lines{"arc 180 240 421 361 420 300 300 180"});
 }
 
 TEST(CirclesAndConics, ArcThroughPointsStartsAtAAndEndsTowardsB) {

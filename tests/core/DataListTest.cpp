@@ -155,3 +155,21 @@ TEST_F(DataListFolder, MissingOrUnreadableFilesSetTheErrorFlag) {
     EXPECT_TRUE(s.in.errorFlag);
     EXPECT_EQ(s.in.dataLists.x[3], 5);
 }
+
+TEST_F(DataListFolder, FailedWriteSetsTheErrorFlagAndKeepsTheOldFile) {
+    {
+        std::ofstream old(folder / "xyfile.txt", std::ios::binary);
+        old << "1;2\r\n";
+    }
+    // The temporary file cannot be made in a folder that is a file.
+    Session s({"WXY(0)"});
+    s.in.dataLists.folder = folder.string();
+    s.in.dataLists.x[0] = 3;
+    s.host.answers = {"xyfile.txt/neu.txt"};
+    s.f1(0);
+    EXPECT_TRUE(s.in.errorFlag);
+    std::ifstream in(folder / "xyfile.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1;2\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "no temporary file left behind";
+}

@@ -372,16 +372,26 @@ TEST(LPC, LoadsFitsAndShowsThePicture) {
              {"LPC()", {}},
              {"LPC(,1)", {}, " Auswertungsfehler ! "},
              {"LPC(bild.jpg,)", {}, " Auswertungsfehler ! "},
-             {"LPC(kaputt.jpg)", {}, " Auswertungsfehler ! "},
+             {"LPC(kaputt.jpg)", {}, "Daten-Fehler"},
          }) {
         Graphics s({c.line});
         s.host.files = {
             {"bild.jpg", wide}, {"/daten/Haus.jpg", wide}, {"kaputt.jpg", std::nullopt}};
         s.host.dataMath = "/daten";
         EXPECT_EQ(s.f1Only(0), c.calls) << c.line;
-        EXPECT_EQ(s.host.messages.empty(), c.message.empty()) << c.line;
+        EXPECT_EQ(s.host.messages,
+                  c.message.empty() ? std::vector<std::string>{} : std::vector{c.message})
+            << c.line;
         EXPECT_EQ(s.host.visible, !c.calls.empty()) << c.line;
     }
+}
+
+TEST(LPC, UnreadablePictureInAScriptSetsTheErrorFlag) {
+    Graphics s({"LPC(kaputt.jpg)", "iferror(kaputt)", "end.", "_kaputt", "a = 1", "end."});
+    s.host.files = {{"kaputt.jpg", std::nullopt}};
+    s.run();
+    EXPECT_EQ(s.in.variables.of('a'), 1);
+    EXPECT_TRUE(s.host.messages.empty());
 }
 
 TEST(ResetDrawingForScript, RestoresTheDefaultsAndTheStyleByScreen) {

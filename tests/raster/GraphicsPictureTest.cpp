@@ -140,8 +140,8 @@ TEST(GraphicsPicture, WrittenPictureReadsBack) {
     Drawing d({"KOR(10,1)"});
     d.f1(0);
     const auto path = std::filesystem::temp_directory_path() / "quandril-picture-test.jpg";
-    ASSERT_TRUE(writePicture(d.canvas.image(), path.string()));
     std::string error;
+    ASSERT_TRUE(writePicture(d.canvas.image(), path.string(), error)) << error;
     const auto back = LoadJpegFile(path.string(), error);
     std::filesystem::remove(path);
     ASSERT_TRUE(back) << error;
