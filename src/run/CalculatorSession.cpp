@@ -15,7 +15,7 @@ namespace {
 // line, "<ESC>" cancels it.
 class SessionHost : public BatchHost {
 public:
-    explicit SessionHost(std::ostream& err) : BatchHost({}, err, noText_), err_(err) {}
+    explicit SessionHost(std::ostream& err) : BatchHost({}, err, &noText_), err_(err) {}
 
     std::optional<std::string> inputBox(const std::string&, const std::string& prompt,
                                         const std::string& prefilled) override {
