@@ -15,12 +15,12 @@ namespace {
 const std::string ResultIndent = "    ";
 
 // Cuts before the second "=" and trims, so a rewritten line never piles up old values.
-std::string cutBeforeSecondEquals(std::string_view s) {
+std::string_view cutBeforeSecondEquals(std::string_view s) {
     auto first = s.find('=');
-    if (first == std::string_view::npos) return std::string(s);
+    if (first == std::string_view::npos) return s;
     auto second = s.find('=', first + 1);
-    if (second == std::string_view::npos) return std::string(s);
-    return text::trim(s.substr(0, second));
+    if (second == std::string_view::npos) return s;
+    return text::trimmed(s.substr(0, second));
 }
 
 std::string_view cutComment(std::string_view s) {
@@ -202,7 +202,8 @@ bool Interpreter::executeAssignment(int index, const std::string& lineText,
     }
     variables.of(work[0]) = r.value;
     if (!(r.code == 1 && text::isPlainNumber(right))) {
-        std::string rewritten = cutBeforeSecondEquals(lineText);
+        std::string& rewritten = rewrittenLine_;
+        rewritten.assign(cutBeforeSecondEquals(lineText));
         rewritten += " = ";
         rewritten += FormatNumber(r.value);
         for (char& c : rewritten)

@@ -100,6 +100,7 @@ private:
 
     FormulaEvaluator evaluator_;
     CommandTable commands_;
+    std::string rewrittenLine_; // its storage serves every rewritten assignment
 };
 
 } // namespace quandril
