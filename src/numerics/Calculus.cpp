@@ -128,6 +128,15 @@ FunctionValue Simpson(const IntegrandBlock& g, double a, double b) {
     return {sum * h / 3, true};
 }
 
+FunctionValue Simpson(const Integrand& g, double a, double b) {
+    return Simpson(
+        [&g](const double* xs, int n, FunctionValue* out) {
+            for (int i = 0; i < n; ++i)
+                out[i] = g(xs[i]);
+        },
+        a, b);
+}
+
 SearchResult BisectRoot(Host& host, const Integrand& g, double lo, double hi) {
     constexpr double Tolerance = 1e-8;
     SearchWatch watch(host);

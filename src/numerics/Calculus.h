@@ -31,6 +31,8 @@ using IntegrandBlock = std::function<void(const double* xs, int n, FunctionValue
 // Simpson's rule with 1000 subintervals. Fails (value 0) as soon as a node
 // value fails or two neighbouring node values have opposite signs.
 FunctionValue Simpson(const IntegrandBlock& g, double a, double b);
+// The same for an integrand of one point at a time.
+FunctionValue Simpson(const Integrand& g, double a, double b);
 
 struct SearchResult {
     bool found = false; // false: ended by Esc, by a failed evaluation or by a bracket
