@@ -1,6 +1,7 @@
 // Keys and mouse of the main window: the editor, the library list, the
 // window itself and the labels. Every key acts when it is released.
 #include "app/GraphicsPanel.h"
+#include "app/HeldKeys.h"
 #include "app/MessageBoxes.h"
 #include "app/QtHost.h"
 #include "app/TForm2.h"
@@ -10,6 +11,7 @@
 #include "script/Interpreter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -210,6 +212,33 @@ void TForm2::showWorldCoordinates(QPoint pixel, QPoint globalPos) {
     ShowMessageBox(this,
                    "P(" + QString::number(p.x, 'f', 2) + "/" + QString::number(p.y, 'f', 2) + ")",
                    "QUANDRIL", QMessageBox::NoIcon, QMessageBox::Ok, globalPos);
+}
+
+// A click into the library list: a line "#N: title" loads script N and runs it.
+void TForm2::runLibraryScript(int lineIndex) {
+    const QTextBlock line = RichEdit3->document()->findBlockByNumber(lineIndex);
+    QTextCursor mark(line);
+    mark.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, std::min(5, line.length() - 1));
+    RichEdit3->setTextCursor(mark);
+    const auto number = editor::LibraryScriptNumber(line.text().toStdString());
+    if (!number) return;
+    if (!mayDiscardText()) return;
+    ClearPicture(*interpreter_);
+    refreshGraphics();
+    const QString name = "skript" + QString::number(*number) + ".txt";
+    QFile script(QString(":/library/%1.txt").arg(*number, 3, 10, QChar('0')));
+    Panel1->show();
+    RichEdit1->show();
+    if (!script.open(QIODevice::ReadOnly)) {
+        // The menus stay locked: the list is still shown in place of the editor.
+        message(" \"" + name + "\" NICHT gefunden !");
+        return;
+    }
+    replaceText(QString::fromUtf8(script.readAll()));
+    setEditorLocked(true);
+    runScript();
+    showEndMessage();
+    if (HeldKeys::instance().isHeld(HeldKey::F5) && Panel3->isVisible()) printOrSavePicture();
 }
 
 } // namespace quandril

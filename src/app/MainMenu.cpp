@@ -86,6 +86,7 @@ void TForm2::createMenus() {
             QMenu*& menu = menus[entry.menu];
             if (!menu) {
                 menu = menuBar()->addMenu(QString::fromUtf8(entry.menu));
+                menu->menuAction()->setObjectName(QString::fromUtf8(entry.menu));
                 if (entry.locked) lockedActions_.append(menu->menuAction());
             }
             action = menu->addAction(name);
@@ -94,7 +95,11 @@ void TForm2::createMenus() {
             if (entry.locked) lockedActions_.append(action);
         }
         action->setObjectName(name);
-        if (run) connect(action, &QAction::triggered, this, run);
+        // While a script runs the menus wait; the runner lets events through.
+        if (run)
+            connect(action, &QAction::triggered, this, [this, run] {
+                if (!running_) run();
+            });
     }
 }
 

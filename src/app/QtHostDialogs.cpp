@@ -1,6 +1,7 @@
 // The dialogs of the desktop host: the script's own message and text
 // dialogs, the input grid, the selection box, input boxes and the calculator.
 #include "app/HeldKeys.h"
+#include "app/MessageBoxes.h"
 #include "app/QtHost.h"
 #include "calculator/core/Calculator.h"
 #include "calculator/ui/TForm13.h"
@@ -51,6 +52,7 @@ std::optional<QPoint> QtHost::placeForDialog() const {
 
 void QtHost::showRunnerMessage(const std::string& text) {
     refreshPicture();
+    LogMessage(QString::fromStdString(text));
     RunnerMessageDialog dialog(parent_);
     dialog.showText(text);
     if (auto place = placeForDialog()) placeDialog(dialog, *place);

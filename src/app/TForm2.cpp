@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 namespace quandril {
 
@@ -67,7 +68,8 @@ TForm2::TForm2(const WindowMetrics& metrics) : metrics_(metrics) {
     interpreter_->drawing.graphicsFontSize = metrics_.standardFontSize;
     interpreter_->drawing.boldSwitch = metrics_.boldSwitch;
     interpreter_->drawing.largeScreen = metrics_.largeScreen;
-    highlighter_ = new ScriptHighlighter(RichEdit1->document(), interpreter_->commands());
+    // Owned by the document.
+    new ScriptHighlighter(RichEdit1->document(), interpreter_->commands());
     connectHost();
     createMenus();
     loadResources();
@@ -100,7 +102,9 @@ void TForm2::createControls() {
         labels->addWidget(label);
     labels->addStretch(1);
     column->addLayout(labels);
-    column->addWidget(Label14);
+    // Label14 floats above the editor and may reach beyond it.
+    Label14->setParent(central);
+    column->addSpacing(Label14->sizeHint().height());
 
     RichEdit1 = new QTextEdit(Panel1);
     RichEdit1->setObjectName("RichEdit1");
@@ -172,11 +176,12 @@ void TForm2::createLabels(QWidget* panel) {
     Label1->setMinimumWidth(QFontMetrics(Label1->font()).horizontalAdvance("M") * 30);
     Label2->setMinimumWidth(QFontMetrics(Label2->font()).horizontalAdvance("M") * 14);
     const QFont marginFont("Liberation Sans", 12);
-    // The blanks put the mark where an A4 line of the editor text ends.
-    Label14 = statusLabel(panel, "Label14", QString(metrics_.a4Blanks, ' ') + "]< A4-Rand");
-    Label14->setTextFormat(Qt::PlainText);
+    // Indented by the width of the blanks that put the mark where an A4 line
+    // of the editor text ends.
+    Label14 = statusLabel(panel, "Label14", "]< A4-Rand");
     Label14->setFont(marginFont);
-    Label14->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Label14->setIndent(QFontMetrics(marginFont).horizontalAdvance(QString(metrics_.a4Blanks, ' ')));
+    Label14->adjustSize();
 }
 
 void TForm2::connectHost() {
@@ -210,6 +215,7 @@ void TForm2::loadResources() {
     QTextCharFormat size;
     size.setFontPointSize(10);
     all.mergeCharFormat(size);
+    RichEdit3->moveCursor(QTextCursor::Start);
 }
 
 void TForm2::setDialogFolder(const QString& folder) {
@@ -243,8 +249,11 @@ void TForm2::placeOverlays() {
     Panel1->layout()->activate();
     const QRect editor(RichEdit1->mapTo(centralWidget(), QPoint(0, 0)), RichEdit1->size());
     Memo1->setGeometry(editor);
+    Label14->move(editor.left(), editor.top() - Label14->height() - 2);
+    Label14->stackUnder(Panel3);
     const int left = editor.left() + static_cast<int>(std::lround(0.75 * editor.width()));
-    RichEdit3->setGeometry(editor.left(), editor.top(), left - editor.left() - 4, editor.height());
+    // The list takes the editor panel's place up to the graphics panel.
+    RichEdit3->setGeometry(editor.left(), 4, left - editor.left() - 4, Panel1->height() - 8);
     panelPos_ = QPoint(left, PanelTop);
     if (!Panel3->isVisible()) placeGraphicsPanel();
 }
@@ -364,23 +373,24 @@ void TForm2::setLibraryMode(bool on) {
     RichEdit1->setFocus();
 }
 
-void TForm2::executeCaretLine() {
-    interpreter_->ExecuteF1(text_->caretLine());
-    refreshGraphics();
-}
-
-// The text stays read-only and the menus closed while the runner lets the
-// window process events, so nothing but the held keys reaches the script.
-void TForm2::runScript() {
+// The text stays read-only, and keys and menus wait, while the interpreter
+// lets the window process events, so nothing but the held keys reaches it.
+void TForm2::interpret(const std::function<void()>& work) {
     running_ = true;
-    errorMargin_->clear();
     RichEdit1->setReadOnly(true);
-    menuBar()->setEnabled(false);
-    interpreter_->RunScript();
-    menuBar()->setEnabled(true);
+    work();
     RichEdit1->setReadOnly(false);
     running_ = false;
     refreshGraphics();
+}
+
+void TForm2::executeCaretLine() {
+    interpret([this] { interpreter_->ExecuteF1(text_->caretLine()); });
+}
+
+void TForm2::runScript() {
+    errorMargin_->clear();
+    interpret([this] { interpreter_->RunScript(); });
 }
 
 void TForm2::runScriptAtCaret() {

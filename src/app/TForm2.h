@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@ class QLabel;
 class QPlainTextEdit;
 class QTextEdit;
 class QKeyEvent;
-class QMenu;
 
 namespace quandril {
 
@@ -22,7 +22,6 @@ class GraphicsPanel;
 class Interpreter;
 class QtHost;
 class RasterCanvas;
-class ScriptHighlighter;
 class SearchDialog;
 struct KeyBinding;
 
@@ -41,9 +40,8 @@ public:
     // Where the data tree lies, for the commands that read or write files.
     void setDataRoot(const QString& root);
 
-    // State the keys and menus change, open for tests.
+    // The state the keys and menus change, open for tests.
     Interpreter& interpreter() { return *interpreter_; }
-    const QString& currentFileName() const { return fileName_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +82,7 @@ private:
     void setEditorLocked(bool locked);
 
     // --- the interpreter (TForm2.cpp)
+    void interpret(const std::function<void()>& work);
     void executeCaretLine();
     void runScriptAtCaret();
     void runScript();
@@ -115,7 +114,7 @@ private:
     void deleteCaretLine();
     void insertPageMark();
 
-    // --- find and replace (TForm2.cpp)
+    // --- find and replace (MainMenu.cpp)
     void openSearch(bool replacing);
 
     // --- keys and mouse (EditorKeys.cpp)
@@ -168,13 +167,10 @@ private:
     QLabel* Label7;
     QLabel* Label14;
     GraphicsPanel* Panel3;
-    QMenu* menuDatei = nullptr;
-    QMenu* menuBearbeiten = nullptr;
     QList<QAction*> lockedActions_;
     SearchDialog* FindDialog1 = nullptr;
     SearchDialog* ReplaceDialog1 = nullptr;
     ErrorMargin* errorMargin_ = nullptr;
-    ScriptHighlighter* highlighter_ = nullptr;
 
     std::unique_ptr<RasterCanvas> canvas_;
     std::unique_ptr<DocumentTextBuffer> text_;

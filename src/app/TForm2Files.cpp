@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace quandril {
 
@@ -38,6 +39,11 @@ QFileDialog* fileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
 } // namespace
 
 void TForm2::openNamedFile(const QString& path) {
+    // A file handed over by a second start waits for a running script.
+    if (running_) {
+        QTimer::singleShot(200, this, [this, path] { openNamedFile(path); });
+        return;
+    }
     if (!mayDiscardText()) return;
     hideHelp();
     takeFileNameFrom(QFileInfo(path).absoluteFilePath());

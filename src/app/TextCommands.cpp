@@ -1,8 +1,6 @@
 // The editing aids of the menus and keys. The text work itself is done by
 // the core's text functions; here they meet the editor and its messages.
 #include "app/DocumentTextBuffer.h"
-#include "app/GraphicsPanel.h"
-#include "app/HeldKeys.h"
 #include "app/MessageBoxes.h"
 #include "app/QtHost.h"
 #include "app/TForm2.h"
@@ -10,7 +8,6 @@
 #include "editor/EditorText.h"
 #include "editor/InsertedTexts.h"
 #include "editor/TextLineCommands.h"
-#include "graphics/GraphicsWindow.h"
 #include "numerics/Statistics.h"
 #include "script/Interpreter.h"
 
@@ -137,33 +134,6 @@ void TForm2::insertPageMark() {
     cursor.setCharFormat(active);
     RichEdit1->setTextCursor(cursor);
     RichEdit1->setCurrentCharFormat(active);
-}
-
-// A click into the library list: a line "#N: title" loads script N and runs it.
-void TForm2::runLibraryScript(int lineIndex) {
-    const QTextBlock line = RichEdit3->document()->findBlockByNumber(lineIndex);
-    QTextCursor mark(line);
-    mark.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, std::min(5, line.length() - 1));
-    RichEdit3->setTextCursor(mark);
-    const auto number = editor::LibraryScriptNumber(line.text().toStdString());
-    if (!number) return;
-    if (!mayDiscardText()) return;
-    ClearPicture(*interpreter_);
-    refreshGraphics();
-    const QString name = "skript" + QString::number(*number) + ".txt";
-    QFile script(QString(":/library/%1.txt").arg(*number, 3, 10, QChar('0')));
-    Panel1->show();
-    RichEdit1->show();
-    if (!script.open(QIODevice::ReadOnly)) {
-        message(" \"" + name + "\" NICHT gefunden !");
-        setEditorLocked(false);
-        return;
-    }
-    replaceText(QString::fromUtf8(script.readAll()));
-    setEditorLocked(true);
-    runScript();
-    showEndMessage();
-    if (HeldKeys::instance().isHeld(HeldKey::F5) && Panel3->isVisible()) printOrSavePicture();
 }
 
 } // namespace quandril

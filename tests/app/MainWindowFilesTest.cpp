@@ -2,6 +2,7 @@
 // the start-up failures that end the program.
 #include "WindowDriver.h"
 #include "app/StartUp.h"
+#include "script/Interpreter.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,31 @@ TEST(MainWindowFiles, AnfuegenPutsThePreviousTextFirst) {
     w.dialogs.queue(DialogAnswers::chooseFile(path));
     w.menu("Anfügen");
     EXPECT_EQ(w.text(), "eins\nzwei");
+}
+
+TEST(MainWindowFiles, PictureSavedAsJpegByF5AndExportedByTheGrafikMenu) {
+    QTemporaryDir dir;
+    WindowDriver w;
+    w.typeLine("KOR(10,1)");
+    w.key(Qt::Key_F1);
+    w.dialogs.queue(DialogAnswers::type("4"));
+    w.key(Qt::Key_F5, Qt::ShiftModifier);
+    w.dialogs.queue(DialogAnswers::chooseFile(dir.filePath("pic4.jpg")));
+    w.key(Qt::Key_F5);
+    EXPECT_TRUE(readAll(dir.filePath("pic4.jpg")).startsWith("\xff\xd8"));
+    EXPECT_EQ(w.window().interpreter().drawing.pictureNumber, 5);
+
+    const std::pair<const char*, QByteArray> exports[] = {{"Als PNG speichern", "\x89PNG"},
+                                                          {"Als PDF speichern", "%PDF"}};
+    for (const auto& [item, magic] : exports) {
+        const QString path = dir.filePath(QString("grafik.") + (magic == "%PDF" ? "pdf" : "png"));
+        w.dialogs.queue(DialogAnswers::chooseFile(path));
+        w.menu(item);
+        EXPECT_TRUE(readAll(path).startsWith(magic)) << item;
+    }
+    w.dialogs.queue(DialogAnswers::chooseFile(dir.filePath("fehlt/grafik.png")));
+    w.menu("Als PNG speichern");
+    EXPECT_EQ(w.dialogs.seen.last(), "Daten-Fehler");
 }
 
 // Every configuration failure shows its message and ends the program.

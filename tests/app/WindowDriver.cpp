@@ -65,12 +65,22 @@ DialogAnswers::Answer DialogAnswers::type(const QString& text) {
     };
 }
 
+// The dialog's file list fills in the background, so the choice is
+// repeated until the dialog takes it and closes.
 DialogAnswers::Answer DialogAnswers::chooseFile(const QString& path) {
     return [path](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr) << "expected a file dialog";
-        files->selectFile(path);
-        static_cast<QDialog*>(files)->accept();
+        auto* retry = new QTimer(files);
+        QObject::connect(retry, &QTimer::timeout, files, [files, path] {
+            // selectFile leaves a focused name field alone, so type the path.
+            if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
+                name->setText(path);
+            else
+                files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        retry->start(20);
     };
 }
 
