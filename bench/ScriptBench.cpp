@@ -1,5 +1,6 @@
-// The script runner on a tight loop: a counter, a comparison and a label
-// jump, 100,000 rounds per run. Items are executed lines.
+// The script runner's workloads and the memory of its text buffer.
+#include "RunnerWorkloads.h"
+
 #include "graphics/RecordingCanvas.h"
 #include "script/Host.h"
 #include "script/Interpreter.h"
@@ -10,31 +11,17 @@
 namespace quandril {
 namespace {
 
-// The loop, followed by range(0) further lines of text after "end.": the
-// cost of a line must not grow with the length of the text.
-void ScriptLoop(benchmark::State& state) {
-    std::vector<std::string> script = {"begin", "n = 0", "_loop", "n = n+1", "ifls(n,100000,loop)",
-                                       "end."};
-    for (int i = 0; i < state.range(0); ++i)
-        script.push_back("// Seite " + std::to_string(i));
-    // begin, n = 0, _loop and end. once; each round the counter line and the
-    // comparison (whose jump executes the label line within the same step).
-    constexpr long long LinesPerRun = 4 + 2 * 100000;
-    Host host;
-    RecordingCanvas canvas;
-    canvas.recording = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        VectorTextBuffer text(script);
-        Interpreter in(text, host, canvas);
-        state.ResumeTiming();
-        in.RunScript();
-        benchmark::DoNotOptimize(in.variables.of('n'));
-    }
-    state.SetItemsProcessed(state.iterations() * LinesPerRun);
+// The runner's workloads, one benchmark each; items are executed lines.
+void RunnerWorkloadBench(benchmark::State& state) {
+    auto workloads = bench::RunnerWorkloads();
+    auto& workload = *workloads[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(workload.name());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(workload.run());
+    state.SetItemsProcessed(state.iterations() * workload.linesPerRun());
 }
 
-BENCHMARK(ScriptLoop)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunnerWorkloadBench)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Memory of a 100,000-line text in the batch runner's buffer: the line table
 // plus the heap blocks of lines too long for the string's inline storage.

@@ -97,7 +97,8 @@ std::optional<std::string> QtHost::inputBox(const std::string& caption, const st
 }
 
 void QtHost::openCalculator() {
-    if (!calculator_) return;
+    // A modal window already shown is not opened a second time.
+    if (!calculator_ || (calculatorWindow_ && calculatorWindow_->isVisible())) return;
     refreshPicture();
     if (!calculatorWindow_) calculatorWindow_ = new TForm13(*calculator_, parent_);
     runDialog([this] {

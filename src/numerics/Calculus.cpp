@@ -108,13 +108,6 @@ FunctionValue Derivative(FunctionOfX& f, int order, double x) {
 
 // All nodes are evaluated at once: evaluations depend on x alone, and a
 // failure or sign change at an early node fails the whole rule anyway.
-IntegrandBlock PointByPoint(Integrand g) {
-    return [g = std::move(g)](const double* xs, int n, FunctionValue* out) {
-        for (int i = 0; i < n; ++i)
-            out[i] = g(xs[i]);
-    };
-}
-
 FunctionValue Simpson(const IntegrandBlock& g, double a, double b) {
     const double h = (b - a) / SimpsonIntervals;
     double xs[SimpsonIntervals + 1];
@@ -133,6 +126,15 @@ FunctionValue Simpson(const IntegrandBlock& g, double a, double b) {
         previous = v.y;
     }
     return {sum * h / 3, true};
+}
+
+FunctionValue Simpson(const Integrand& g, double a, double b) {
+    return Simpson(
+        [&g](const double* xs, int n, FunctionValue* out) {
+            for (int i = 0; i < n; ++i)
+                out[i] = g(xs[i]);
+        },
+        a, b);
 }
 
 SearchResult BisectRoot(Host& host, const Integrand& g, double lo, double hi) {

@@ -28,12 +28,11 @@ using Integrand = std::function<FunctionValue(double)>;
 // An integrand at n points at once.
 using IntegrandBlock = std::function<void(const double* xs, int n, FunctionValue* out)>;
 
-// An integrand that can only be asked one point at a time, as a block.
-IntegrandBlock PointByPoint(Integrand g);
-
 // Simpson's rule with 1000 subintervals. Fails (value 0) as soon as a node
 // value fails or two neighbouring node values have opposite signs.
 FunctionValue Simpson(const IntegrandBlock& g, double a, double b);
+// The same for an integrand of one point at a time.
+FunctionValue Simpson(const Integrand& g, double a, double b);
 
 struct SearchResult {
     bool found = false; // false: ended by Esc, by a failed evaluation or by a bracket

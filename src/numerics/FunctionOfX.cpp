@@ -2,6 +2,7 @@
 
 #include "formula/FormulaBlock.h"
 #include "script/Interpreter.h"
+#include "script/UpperVectorState.h"
 
 #include <algorithm>
 
@@ -22,6 +23,9 @@ FunctionValue FunctionOfX::operator()(double x) {
 
 void FunctionOfX::evaluate(const double* xs, int n, FunctionValue* out) {
     if (n <= 0) return;
+    // Plots run between drawing and text code; clean vector state keeps the
+    // maths library's fast path (see ClearUpperVectorState).
+    ClearUpperVectorState();
     bool anyFailed = false;
     EvalResult results[formula::kBlockSize];
     for (int start = 0; start < n; start += formula::kBlockSize) {

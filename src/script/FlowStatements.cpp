@@ -56,11 +56,15 @@ void jumpIfFound(ScriptRun& run, std::optional<int> target) {
 // V or W of a condition: variables substituted, then a plain number (else 0).
 // A lone variable, the common case, is read without the text in between.
 double conditionValue(const Interpreter& in, std::string_view item) {
-    const std::string trimmed = text::trim(item);
+    const std::string_view trimmed = text::trimmed(item);
     if (trimmed.size() == 1 && VariableStore::isLetter(trimmed[0]))
         return CompactValue(in.variables.of(trimmed[0]));
+    const bool hasVariable = std::any_of(trimmed.begin(), trimmed.end(), VariableStore::isLetter);
     double value;
-    return text::readPlainNumber(SubstituteVariables(trimmed, in.variables), value) ? value : 0.0;
+    const bool read = hasVariable
+                          ? text::readPlainNumber(SubstituteVariables(trimmed, in.variables), value)
+                          : text::readPlainNumber(trimmed, value);
+    return read ? value : 0.0;
 }
 
 bool holds(int comparison, double v, double w) {

@@ -15,12 +15,12 @@ namespace {
 const std::string ResultIndent = "    ";
 
 // Cuts before the second "=" and trims, so a rewritten line never piles up old values.
-std::string cutBeforeSecondEquals(const std::string& s) {
+std::string_view cutBeforeSecondEquals(std::string_view s) {
     auto first = s.find('=');
-    if (first == std::string::npos) return s;
+    if (first == std::string_view::npos) return s;
     auto second = s.find('=', first + 1);
-    if (second == std::string::npos) return s;
-    return text::trim(s.substr(0, second));
+    if (second == std::string_view::npos) return s;
+    return text::trimmed(s.substr(0, second));
 }
 
 std::string_view cutComment(std::string_view s) {
@@ -45,6 +45,13 @@ std::string rightTrim(const std::string& s) {
 
 bool isUpperAlnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// NAME(...): three letters or digits (so "a = ((1+2)*3)" is an assignment),
+// "(" and a closing ")".
+bool isCommand(const std::string& work) {
+    return work.size() >= 5 && work[3] == '(' && work.back() == ')' &&
+           std::all_of(work.begin(), work.begin() + 3, isUpperAlnum);
 }
 
 // "=S(" at the front of a point result line.
@@ -97,7 +104,8 @@ void Interpreter::ExecuteF1(int index) {
 
 void Interpreter::ExecuteLine(int index, const std::string& lineText) {
     ClearUpperVectorState();
-    const std::string source(cutComment(text.lineText(index)));
+    // Read in place: only a command, which may change the text, needs a copy.
+    const std::string_view source = cutComment(text.lineText(index));
     std::string work = workingForm(source);
     if (work.empty()) return;
 
@@ -107,7 +115,10 @@ void Interpreter::ExecuteLine(int index, const std::string& lineText) {
     if (startsWithPointResult(work)) work.erase(0, 1);
     if (work.empty()) return;
 
-    if (executeCommand(index, source, work)) return;
+    if (isCommand(work)) {
+        executeCommand(index, std::string(source), work);
+        return;
+    }
     try {
         if (executePointDefinition(work)) return;
         if (executeAssignment(index, lineText, work)) return;
@@ -120,10 +131,7 @@ void Interpreter::ExecuteLine(int index, const std::string& lineText) {
     if (!scriptRunning) host.showMessage("Auswertungs-Fehler !");
 }
 
-bool Interpreter::executeCommand(int index, const std::string& source, const std::string& work) {
-    if (work.size() < 5 || work[3] != '(' || work.back() != ')') return false;
-    // Command names are letters and digits; "a = ((1+2)*3)" is an assignment.
-    if (!std::all_of(work.begin(), work.begin() + 3, isUpperAlnum)) return false;
+void Interpreter::executeCommand(int index, const std::string& source, const std::string& work) {
     const std::string name = work.substr(0, 3);
     const std::string args = work.substr(4, work.size() - 5);
     const std::string typed = rightTrim(source);
@@ -140,7 +148,6 @@ bool Interpreter::executeCommand(int index, const std::string& source, const std
     }
     host.setWaitCursor(false);
     text.setLine(index, keepLine ? source : text::removeBlanks(source));
-    return true;
 }
 
 void Interpreter::DispatchCommand(const std::string& name, const std::string& args,
@@ -195,10 +202,13 @@ bool Interpreter::executeAssignment(int index, const std::string& lineText,
     }
     variables.of(work[0]) = r.value;
     if (!(r.code == 1 && text::isPlainNumber(right))) {
-        std::string rewritten = cutBeforeSecondEquals(lineText);
+        std::string& rewritten = rewrittenLine_;
+        rewritten.assign(cutBeforeSecondEquals(lineText));
         rewritten += " = ";
         rewritten += FormatNumber(r.value);
-        text.setLine(index, text::lower(rewritten));
+        for (char& c : rewritten)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        text.setLine(index, rewritten);
     }
     return true;
 }

@@ -93,13 +93,14 @@ public:
     std::string ShowCaretPosition() const;
 
 private:
-    bool executeCommand(int index, const std::string& source, const std::string& work);
+    void executeCommand(int index, const std::string& source, const std::string& work);
     bool executePointDefinition(const std::string& work);
     bool executeAssignment(int index, const std::string& lineText, const std::string& work);
     bool executeFormula(int index, const std::string& work);
 
     FormulaEvaluator evaluator_;
     CommandTable commands_;
+    std::string rewrittenLine_; // its storage serves every rewritten assignment
 };
 
 } // namespace quandril

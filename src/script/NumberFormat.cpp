@@ -80,7 +80,6 @@ std::string FormatNumber(double value, int decimals) {
     for (int i = first; i < Room; ++i)
         isZero = isZero && kept[i] == '0';
     std::string out;
-    out.reserve(static_cast<std::size_t>(Room - first + 2));
     if (value < 0 && !isZero) out += '-';
     out.append(kept + first, kept + Room - decimals);
     if (decimals > 0) {

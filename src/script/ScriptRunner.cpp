@@ -123,8 +123,10 @@ bool isEnd(std::string_view line) {
 class StatementFinder {
 public:
     StatementFinder() {
-        for (std::size_t k = 0; k < std::size(Statements); ++k)
-            byFirstLetter_[static_cast<unsigned char>(Statements[k].keyword[0])].push_back(k);
+        for (std::size_t k = 0; k < std::size(Statements); ++k) {
+            auto& list = byFirstLetter_[static_cast<unsigned char>(Statements[k].keyword[0])];
+            list.indices[list.count++] = static_cast<std::uint8_t>(k);
+        }
     }
 
     std::uint64_t find(std::string_view line) const {
@@ -132,17 +134,31 @@ public:
         const std::size_t n = std::min(line.size(), HeadLength);
         for (std::size_t i = 0; i < n; ++i)
             head[i] = lowerCase(line[i]);
-        const std::string_view h(head, n);
         std::uint64_t found = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t k : byFirstLetter_[static_cast<unsigned char>(h[i])])
-                if (h.substr(i).starts_with(Statements[k].keyword)) found |= std::uint64_t{1} << k;
+            const Candidates& list = byFirstLetter_[static_cast<unsigned char>(head[i])];
+            for (int c = 0; c < list.count; ++c) {
+                const std::size_t k = list.indices[c];
+                if (standsAt(head, n, i, Statements[k].keyword)) found |= std::uint64_t{1} << k;
+            }
         }
         return found;
     }
 
 private:
-    std::vector<std::size_t> byFirstLetter_[256];
+    struct Candidates {
+        std::uint8_t count = 0;
+        std::uint8_t indices[16];
+    };
+
+    static bool standsAt(const char* head, std::size_t n, std::size_t i, std::string_view word) {
+        if (word.size() > n - i) return false;
+        for (std::size_t j = 1; j < word.size(); ++j)
+            if (head[i + j] != word[j]) return false;
+        return true;
+    }
+
+    Candidates byFirstLetter_[256];
 };
 
 static_assert(std::size(Statements) <= 64, "one bit per statement");

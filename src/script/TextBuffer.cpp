@@ -14,14 +14,21 @@ void VectorTextBuffer::removeLine(int index) {
 }
 
 std::vector<std::string> VectorTextBuffer::splitLines(const std::string& text) {
+    // Counted first, so the table is allocated once at its size: growing it
+    // by doubling would hold up to three times the lines' own memory.
+    std::size_t count = 0;
+    for (std::string::size_type at = text.find('\n'); at != std::string::npos;
+         at = text.find('\n', at + 1))
+        ++count;
     std::vector<std::string> lines;
+    lines.reserve(count + 1);
     std::string::size_type start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        auto length = end - start;
+        if (length > 0 && text[end - 1] == '\r') --length;
+        lines.emplace_back(text, start, length);
         start = end + 1;
     }
     return lines;
@@ -63,13 +70,14 @@ bool holdsLabelMark(std::string_view line) {
     return line.find('_') != std::string_view::npos;
 }
 
+// "PAG(0)" in any case; looked for from its "(", which few lines hold.
 bool holdsPageMarker(std::string_view line) {
-    constexpr std::string_view Marker = "pag(0)";
-    for (std::size_t i = 0; i + Marker.size() <= line.size(); ++i) {
-        std::size_t k = 0;
-        while (k < Marker.size() && (line[i + k] | 0x20) == Marker[k])
-            ++k;
-        if (k == Marker.size()) return true;
+    for (std::size_t open = line.find('('); open != std::string_view::npos;
+         open = line.find('(', open + 1)) {
+        if (open < 3 || line.substr(open, 3) != "(0)") continue;
+        const std::string_view name = line.substr(open - 3, 3);
+        if ((name[0] | 0x20) == 'p' && (name[1] | 0x20) == 'a' && (name[2] | 0x20) == 'g')
+            return true;
     }
     return false;
 }

@@ -65,13 +65,17 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
     s = std::move(out);
 }
 
-void trimInto(std::string_view s, std::string& out) {
+std::string_view trimmed(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && isBlankOrBreak(s[b]))
         ++b;
     while (e > b && isBlankOrBreak(s[e - 1]))
         --e;
-    out.assign(s.substr(b, e - b));
+    return s.substr(b, e - b);
+}
+
+void trimInto(std::string_view s, std::string& out) {
+    out.assign(trimmed(s));
 }
 
 bool contains(std::string_view s, std::string_view part) {

@@ -5,6 +5,8 @@
 namespace quandril::text {
 
 std::string trim(std::string_view s);
+// The part of s that trim keeps, without a copy.
+std::string_view trimmed(std::string_view s);
 // trim into a string kept from step to step, so its storage is reused.
 void trimInto(std::string_view s, std::string& out);
 std::string upper(std::string_view s);

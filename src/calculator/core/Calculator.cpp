@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace quandril {
 
@@ -55,47 +56,61 @@ void Calculator::close() {
 }
 
 void Calculator::press(CalculatorKey key) {
-    switch (key) {
-    case CalculatorKey::Evaluate:
-        evaluate();
-        break;
-    case CalculatorKey::StoreText:
-        if (!input_.text.empty()) storedText_ = input_.text;
-        break;
-    case CalculatorKey::InsertStoredText:
-        insert(storedText_);
-        break;
-    case CalculatorKey::ToggleCommands:
-        commandLabelsVisible_ = !commandLabelsVisible_;
-        askDecimalPlaces();
-        break;
-    case CalculatorKey::DecimalPlaces:
-        askDecimalPlaces();
-        break;
-    case CalculatorKey::AddToSum:
-        addToSum();
-        break;
-    case CalculatorKey::ShowCount:
-        show("n = " + std::to_string(runningCount_));
-        break;
-    case CalculatorKey::ShowSum:
-        show("x = " + fixed(runningSum_));
-        break;
-    case CalculatorKey::ShowSquareSum:
-        show("y = " + fixed(runningSquareSum_));
-        break;
-    case CalculatorKey::DesktopCalculator:
-        if (!startDesktopCalculator()) host_.showMessage(NotFoundMessage);
-        input_.selected = true;
-        break;
-    case CalculatorKey::InsertSqrt:
-        insert("sqrt()");
-        input_.caret = input_.text.find("()") + 1;
-        break;
-    case CalculatorKey::InsertSquare:
-        insert("^2");
-        break;
-    }
+    static const std::map<CalculatorKey, void (Calculator::*)()> Actions = {
+        {CalculatorKey::Evaluate, &Calculator::evaluate},
+        {CalculatorKey::StoreText, &Calculator::storeText},
+        {CalculatorKey::InsertStoredText, &Calculator::insertStoredText},
+        {CalculatorKey::DecimalPlaces, &Calculator::askDecimalPlaces},
+        {CalculatorKey::ToggleCommands, &Calculator::toggleCommands},
+        {CalculatorKey::AddToSum, &Calculator::addToSum},
+        {CalculatorKey::ShowCount, &Calculator::showCount},
+        {CalculatorKey::ShowSum, &Calculator::showSum},
+        {CalculatorKey::ShowSquareSum, &Calculator::showSquareSum},
+        {CalculatorKey::DesktopCalculator, &Calculator::startDesktop},
+        {CalculatorKey::InsertSqrt, &Calculator::insertSqrt},
+        {CalculatorKey::InsertSquare, &Calculator::insertSquare},
+    };
+    (this->*Actions.at(key))();
+}
+
+void Calculator::storeText() {
+    if (!input_.text.empty()) storedText_ = input_.text;
+}
+
+void Calculator::insertStoredText() {
+    insert(storedText_);
+}
+
+void Calculator::toggleCommands() {
+    commandLabelsVisible_ = !commandLabelsVisible_;
+    askDecimalPlaces();
+}
+
+void Calculator::showCount() {
+    show("n = " + std::to_string(runningCount_));
+}
+
+void Calculator::showSum() {
+    show("x = " + fixed(runningSum_));
+}
+
+void Calculator::showSquareSum() {
+    show("y = " + fixed(runningSquareSum_));
+}
+
+void Calculator::startDesktop() {
+    if (!startDesktopCalculator()) host_.showMessage(NotFoundMessage);
+    input_.selected = true;
+}
+
+// The caret goes between the brackets, ready for the argument.
+void Calculator::insertSqrt() {
+    insert("sqrt()");
+    input_.caret = input_.text.find("()") + 1;
+}
+
+void Calculator::insertSquare() {
+    insert("^2");
 }
 
 void Calculator::type(std::string_view typed) {

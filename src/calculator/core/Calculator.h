@@ -76,6 +76,15 @@ public:
 
 private:
     void evaluate();
+    void storeText();
+    void insertStoredText();
+    void toggleCommands();
+    void showCount();
+    void showSum();
+    void showSquareSum();
+    void startDesktop();
+    void insertSqrt();
+    void insertSquare();
     void assign(const std::string& text);
     void askDecimalPlaces();
     void addToSum();

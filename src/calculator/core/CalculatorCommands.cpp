@@ -54,14 +54,17 @@ Integrand functionOf(const CalculatorContext& c, std::string formula) {
     };
 }
 
-// The integrand of int: a change of sign fails it, also one through a node
-// where the function is exactly 0, as int(x,-1,1) has one.
-Integrand oneSigned(Integrand f) {
-    return [f = std::move(f), sign = 0.0](double x) mutable {
-        FunctionValue v = f(x);
-        if (v.y * sign < 0) v.ok = false;
-        if (v.y != 0) sign = v.y;
-        return v;
+// The integrand at all of Simpson's nodes, in order: a change of sign fails
+// it, also one through a node where the function is exactly 0, as
+// int(x,-1,1) has one.
+IntegrandBlock oneSigned(const Integrand& f) {
+    return [&f](const double* xs, int n, FunctionValue* out) {
+        double sign = 0.0;
+        for (int i = 0; i < n; ++i) {
+            out[i] = f(xs[i]);
+            if (out[i].y * sign < 0) out[i].ok = false;
+            if (out[i].y != 0) sign = out[i].y;
+        }
     };
 }
 
@@ -177,8 +180,8 @@ std::string integral(const CalculatorContext& c, const std::string& text) {
         c.host.showMessage(bounds + "..." + std::to_string(call->items.size()));
         return Failed;
     }
-    const FunctionValue area =
-        Simpson(PointByPoint(oneSigned(functionOf(c, call->function))), v[0], v[1]);
+    const Integrand f = functionOf(c, call->function);
+    const FunctionValue area = Simpson(oneSigned(f), v[0], v[1]);
     return area.ok ? "z = " + fixed(c, area.y) : Failed;
 }
 
@@ -217,8 +220,8 @@ std::string gau(const CalculatorContext& c, const std::string& text) {
     if (!inner) return Failed;
     const auto z = substitutedNumber(c, *inner);
     if (!z) return Failed;
-    const FunctionValue mass =
-        Simpson(PointByPoint(functionOf(c, "EXP(-X*X/2) / SQRT(2*PI)")), 0, *z);
+    const Integrand density = functionOf(c, "EXP(-X*X/2) / SQRT(2*PI)");
+    const FunctionValue mass = Simpson(oneSigned(density), 0, *z);
     return mass.ok ? "w = " + fixed(c, std::fabs(mass.y)) : Failed;
 }
 
