@@ -60,7 +60,7 @@ TForm2::TForm2(const WindowMetrics& metrics) : metrics_(metrics) {
     setObjectName("TForm2");
     setWindowTitle("QUANDRIL, Programmieren in Mathematik (Version 45.3z)");
     createControls();
-    canvas_ = std::make_unique<RasterCanvas>(metrics_.pixelSize);
+    canvas_ = std::make_unique<RasterCanvas>(metrics_.pixelSize, devicePixelRatio());
     text_ = std::make_unique<DocumentTextBuffer>(*RichEdit1);
     host_ = std::make_unique<QtHost>(this);
     interpreter_ = std::make_unique<Interpreter>(*text_, *host_, *canvas_);

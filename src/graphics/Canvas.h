@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
 
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Device pixels per pixel of a standard screen: font sizes, pen widths
+    // and the fixed offsets of marks and labels grow with it, so a picture
+    // with more pixels on a dense screen shows the same, only sharper.
+    virtual double scale() const { return 1.0; }
 
     virtual void setPen(const Pen& pen) = 0;
     virtual Pen pen() const = 0;
@@ -104,5 +109,10 @@ public:
     // Fills the whole picture with one colour, ignoring pen and brush.
     virtual void fillAll(Colour colour) = 0;
 };
+
+// A fixed distance of n standard pixels in the canvas's pixels.
+inline int Dots(const Canvas& canvas, int n) {
+    return static_cast<int>(std::lround(n * canvas.scale()));
+}
 
 } // namespace quandril

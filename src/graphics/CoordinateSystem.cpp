@@ -61,15 +61,15 @@ void drawAxes(Interpreter& in) {
     line(c, 0, y0, s, y0);
     line(c, x0, 0, x0, s);
 
-    c.textOut(x0 - c.textExtent("0").width - 2, y0, "0");
+    c.textOut(x0 - c.textExtent("0").width - Dots(c, 2), y0, "0");
     const std::string top = " " + std::to_string(b) + " ";
     const std::string bottom = " " + std::to_string(-b) + " ";
     c.textOut(x0, 0, top);
-    c.textOut(s - c.textExtent(top).width - 2, y0, top);
-    c.textOut(x0, s - c.textExtent(bottom).height - 2, bottom);
+    c.textOut(s - c.textExtent(top).width - Dots(c, 2), y0, top);
+    c.textOut(x0, s - c.textExtent(bottom).height - Dots(c, 2), bottom);
     c.textOut(0, y0, bottom);
 
-    line(c, x0 + m, y0 - 3, x0 + m, y0 + 3);
+    line(c, x0 + m, y0 - Dots(c, 3), x0 + m, y0 + Dots(c, 3));
     c.textOut(x0 + m, y0, " 1 ");
 
     c.setPen(Pen{1, colours::Black, PenStyle::Solid, PenMode::Copy});
@@ -104,8 +104,8 @@ void drawGrid(Interpreter& in) {
         c.textOut(x0, q, threeCharacters(b - o));
     }
 
-    c.textOut(5, y0 - c.textExtent("X-Achse").height - 5, "X-Achse");
-    c.textOut(x0, s - c.textExtent("Y-Achse").height - 5, "Y-Achse");
+    c.textOut(Dots(c, 5), y0 - c.textExtent("X-Achse").height - Dots(c, 5), "X-Achse");
+    c.textOut(x0, s - c.textExtent("Y-Achse").height - Dots(c, 5), "Y-Achse");
 
     c.setPen(Pen{1, colours::Blue, PenStyle::Solid, PenMode::Copy});
     line(c, x0, 0, x0, s);
@@ -148,7 +148,7 @@ void DrawPageBackLabel(Interpreter& in) {
     c.setBrush(false);
     const std::string label = "<F2=Back>";
     const TextExtent e = c.textExtent(label);
-    c.textOut(s - e.width - 2, s - e.height - 2, label);
+    c.textOut(s - e.width - Dots(c, 2), s - e.height - Dots(c, 2), label);
     f.colour = in.drawing.pointColour;
     f.bold = bold;
     c.setFont(f);

@@ -140,7 +140,8 @@ void writeTextLine(Interpreter& in, const CommandCall& call, bool substitute) {
     else
         replaceFuntex(in, shown);
     const int s = in.drawing.pixelSize;
-    WriteGraphicsText(in, s / 46 + 10, (s / 26) * line - 2, shown + " ", in.drawing.pointColour);
+    WriteGraphicsText(in, s / 46 + Dots(in.canvas, 10), (s / 26) * line - Dots(in.canvas, 2),
+                      shown + " ", in.drawing.pointColour);
     in.keepLine = true;
 }
 
@@ -185,7 +186,8 @@ void commandWIB(Interpreter& in, const CommandCall& call) {
     const std::string savedName = f.name;
     f.name = "Symbol";
     in.canvas.setFont(f);
-    WriteGraphicsText(in, p.x - 5, p.y - 10, text::lower(ItemAt(items, 4)), in.drawing.pointColour);
+    WriteGraphicsText(in, p.x - Dots(in.canvas, 5), p.y - Dots(in.canvas, 10),
+                      text::lower(ItemAt(items, 4)), in.drawing.pointColour);
     f = in.canvas.font();
     f.name = savedName;
     in.canvas.setFont(f);

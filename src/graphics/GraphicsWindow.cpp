@@ -73,10 +73,11 @@ void PointMarkIn(Interpreter& in, int px, int py, char name, Colour colour) {
     pen.width = 2;
     c.setPen(pen);
     SetFontColour(in, colour);
-    c.moveTo(px - 3, py);
-    c.lineTo(px + 3, py);
-    c.moveTo(px, py - 3);
-    c.lineTo(px, py + 3);
+    const int arm = Dots(c, 3);
+    c.moveTo(px - arm, py);
+    c.lineTo(px + arm, py);
+    c.moveTo(px, py - arm);
+    c.lineTo(px, py + arm);
     c.setBrush(false);
     if (name != Unnamed) c.textOut(px, py, std::string(1, name));
     c.moveTo(px, py);

@@ -96,7 +96,8 @@ QPainterPath sectorPath(const QRectF& box, double start, double span) {
 
 } // namespace
 
-RasterCanvas::RasterCanvas(int size) : image_(size, size, QImage::Format_RGB32) {
+RasterCanvas::RasterCanvas(int size, double scale)
+    : image_(size, size, QImage::Format_RGB32), scale_(scale) {
     image_.fill(Qt::white);
 }
 
@@ -132,7 +133,7 @@ void RasterCanvas::applyPen() {
         painter_->setPen(Qt::NoPen);
     } else {
         QPen p(qcolour(pen_.colour));
-        p.setWidth(pen_.width);
+        p.setWidth(Dots(*this, pen_.width));
         // Wide pens are round at their ends and always solid, as on the classic screen.
         if (pen_.width > 1) {
             p.setCapStyle(Qt::RoundCap);
@@ -159,7 +160,7 @@ QFont RasterCanvas::qfont() const {
     // Text in exact colours, as on the classic screen: a fill up to a border
     // colour then treats text like any line.
     f.setStyleStrategy(QFont::NoAntialias);
-    f.setPixelSize(pixelSizeOf(font_.size));
+    f.setPixelSize(Dots(*this, pixelSizeOf(font_.size)));
     f.setBold(font_.bold);
     return f;
 }

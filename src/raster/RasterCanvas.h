@@ -12,11 +12,13 @@ namespace quandril {
 // a line covers both end pixels; arcs run counter-clockwise between rays.
 class RasterCanvas : public Canvas {
 public:
-    explicit RasterCanvas(int size);
+    // scale: device pixels per standard pixel (the screen's pixel ratio).
+    explicit RasterCanvas(int size, double scale = 1.0);
     ~RasterCanvas() override;
 
     int width() const override { return image_.width(); }
     int height() const override { return image_.height(); }
+    double scale() const override { return scale_; }
 
     void setPen(const Pen& pen) override;
     Pen pen() const override { return pen_; }
@@ -58,6 +60,7 @@ private:
     void drawArcPath(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool pie);
 
     QImage image_;
+    double scale_ = 1.0;
     std::unique_ptr<QPainter> painter_;
     Pen pen_;
     bool brushSolid_ = false;
