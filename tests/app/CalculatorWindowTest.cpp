@@ -1,4 +1,4 @@
-#include "ModalSteps.h"
+#include "DialogAnswers.h"
 #include "calculator/core/Calculator.h"
 #include "calculator/ui/TForm13.h"
 
@@ -13,7 +13,7 @@
 namespace quandril {
 namespace {
 
-using test::ModalSteps;
+using testing::DialogAnswers;
 
 // The calculator window over a fresh interpreter's variables; the decimal
 // places box answers with its default.
@@ -60,7 +60,7 @@ TEST(CalculatorWindow, KeysListAndClosingWithF2) {
     CalculatorWindow c;
     c.variables.of('a') = 9;
     c.decimalPlaces = 4;
-    ModalSteps steps({[&](QWidget*) {
+    auto steps = DialogAnswers::exactly({[&](QWidget*) {
         EXPECT_EQ(c.input()->text(), "");
         c.enter("a = 1/4");
         EXPECT_EQ(c.input()->text(), "0.25");
@@ -94,7 +94,7 @@ TEST(CalculatorWindow, KeysListAndClosingWithF2) {
 
 TEST(CalculatorWindow, ListClickStartsAnAssignmentAndLoeschenClears) {
     CalculatorWindow c;
-    ModalSteps steps({[&](QWidget*) {
+    auto steps = DialogAnswers::exactly({[&](QWidget*) {
         c.enter("c = 5");
         auto* list = c.window.findChild<QTextEdit*>();
         if (!list->isVisible()) c.button("Variable/Hilfe")->click();

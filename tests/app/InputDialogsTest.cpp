@@ -1,4 +1,4 @@
-#include "ModalSteps.h"
+#include "DialogAnswers.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/TForm27.h"
 #include "dialogs/TForm28.h"
@@ -13,7 +13,7 @@
 namespace quandril {
 namespace {
 
-using test::ModalSteps;
+using testing::DialogAnswers;
 
 QList<QLineEdit*> cellsOf(QWidget* dialog) {
     return dialog->findChildren<QLineEdit*>();
@@ -38,7 +38,7 @@ InputRequest threeValues() {
 
 TEST(InputGrid, EnterMovesOnAndTheResultJoinsTheCells) {
     TForm27 grid(nullptr);
-    ModalSteps steps({[&](QWidget* d) {
+    auto steps = DialogAnswers::exactly({[&](QWidget* d) {
         const auto cells = cellsOf(d);
         ASSERT_EQ(cells.size(), 3);
         EXPECT_EQ(cells[0]->text(), "1");
@@ -66,7 +66,7 @@ TEST(InputGrid, EnterMovesOnAndTheResultJoinsTheCells) {
 
 TEST(InputGrid, EmptyMiddleCellAndCommasLeftInACell) {
     TForm27 grid(nullptr);
-    ModalSteps steps({[&](QWidget* d) {
+    auto steps = DialogAnswers::exactly({[&](QWidget* d) {
         const auto cells = cellsOf(d);
         cells[0]->setText(" 1 ");
         cells[1]->clear();
@@ -92,12 +92,24 @@ TEST(InputGrid, DoubleClickPutsTheCalculatorResultIntoTheCell) {
     point.cellCount = 2;
     point.names = "P";
     point.initialValues = "0,0";
-    ModalSteps steps({doubleClickFirstCell, doubleClickFirstCell});
+    auto steps = DialogAnswers::exactly({doubleClickFirstCell, doubleClickFirstCell});
     EXPECT_EQ(grid.ask(point, std::nullopt), "0,0"); // this input does not allow it
     EXPECT_EQ(grid.findChild<QLabel*>()->text(), "Koordinaten von Punkt (Vektor) P");
     point.calculatorAllowed = true;
     EXPECT_EQ(grid.ask(point, std::nullopt), "7,0");
     EXPECT_EQ(opened, 1);
+}
+
+// The grid is kept and shown again; each showing needs its own answer, the
+// queued one first and then the confirming default.
+TEST(InputGrid, EveryShowingOfTheKeptGridIsAnswered) {
+    TForm27 grid(nullptr);
+    DialogAnswers answers;
+    answers.queue(DialogAnswers::type("4"));
+    EXPECT_EQ(grid.ask(threeValues(), std::nullopt), "4,2,3");
+    EXPECT_EQ(grid.ask(threeValues(), std::nullopt), "1,2,3");
+    EXPECT_EQ(answers.seen, QStringList(2, "Dateneingabe (Tab/Ret/Esc/Ok)"));
+    EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join(";").toStdString();
 }
 
 QStringList itemsOf(QWidget* dialog) {
@@ -117,7 +129,7 @@ TEST(SelectionBox, ItemsChoicesAndEsc) {
     TForm28 box(nullptr);
     QStringList shown;
     bool noneChosen = true;
-    ModalSteps steps({
+    auto steps = DialogAnswers::exactly({
         [&](QWidget* d) {
             shown = itemsOf(d);
             for (auto* item : d->findChildren<QRadioButton*>())

@@ -1,4 +1,4 @@
-#include "ModalSteps.h"
+#include "DialogAnswers.h"
 #include "app/HeldKeys.h"
 #include "app/QtHost.h"
 #include "app/TForm2.h"
@@ -18,7 +18,7 @@
 namespace quandril {
 namespace {
 
-using test::ModalSteps;
+using testing::DialogAnswers;
 
 class RunnerDialogs : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ QStringList buttonsOf(QWidget* dialog) {
 
 TEST_F(RunnerDialogs, TextPromptPrefilledAndEscNotStuckAfterwards) {
     host.dialogPosition = [] { return QPoint(30, 200); };
-    ModalSteps steps({
+    auto steps = DialogAnswers::exactly({
         [&](QWidget* d) {
             EXPECT_EQ(d->windowTitle(), "Text eingeben");
             EXPECT_EQ(d->pos(), QPoint(30, 200));
@@ -62,7 +62,7 @@ TEST_F(RunnerDialogs, TextPromptPrefilledAndEscNotStuckAfterwards) {
 
 TEST_F(RunnerDialogs, MessageDialogReportsTheKeyHeldAsItClosed) {
     QString text;
-    ModalSteps steps({[&](QWidget* d) {
+    auto steps = DialogAnswers::exactly({[&](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "<Esc><ok>");
         EXPECT_EQ(buttonsOf(d), QStringList{"<OK>"});
         EXPECT_GE(d->width(), captionWidth(*d));
@@ -79,7 +79,7 @@ TEST_F(RunnerDialogs, MessageDialogReportsTheKeyHeldAsItClosed) {
 }
 
 TEST_F(RunnerDialogs, InputBoxSpeaksGerman) {
-    ModalSteps steps({
+    auto steps = DialogAnswers::exactly({
         [&](QWidget* d) {
             EXPECT_EQ(d->windowTitle(), "Erste Bildnummer?");
             QStringList captions;
@@ -130,7 +130,7 @@ TEST_F(RunnerDialogs, ScriptInTheMainWindow) {
         messages << messageOf(d);
         QTest::keyClick(d, Qt::Key_Return);
     };
-    ModalSteps steps({
+    auto steps = DialogAnswers::exactly({
         [&](QWidget* d) {
             typeIntoCells(d, {"1,5", "2"});
         },

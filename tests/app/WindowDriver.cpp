@@ -2,91 +2,13 @@
 
 #include "app/HeldKeys.h"
 
-#include <QAbstractButton>
-#include <QDialog>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace quandril::testing {
-
-DialogAnswers::DialogAnswers() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { answerActiveDialog(); });
-    timer_.start(5);
-}
-
-void DialogAnswers::answerActiveDialog() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog->property("answered").toBool() || !dialog->isVisible()) return;
-    dialog->setProperty("answered", true);
-    if (auto* box = qobject_cast<QMessageBox*>(dialog))
-        seen << box->text();
-    else if (auto* input = qobject_cast<QInputDialog*>(dialog))
-        seen << input->labelText();
-    else
-        seen << dialog->windowTitle();
-    Answer answer = [](QWidget* d) {
-        if (auto* box = qobject_cast<QMessageBox*>(d)) {
-            for (auto button : {QMessageBox::Ok, QMessageBox::Yes})
-                if (box->button(button)) return box->button(button)->click();
-        }
-        if (auto* plain = qobject_cast<QDialog*>(d)) plain->accept();
-    };
-    if (!answers_.empty()) {
-        answer = std::move(answers_.front());
-        answers_.pop_front();
-    }
-    // Answer after the dialog has entered its own event loop.
-    QTimer::singleShot(0, dialog, [dialog, answer] { answer(dialog); });
-}
-
-DialogAnswers::Answer DialogAnswers::click(const QString& buttonText) {
-    return [buttonText](QWidget* dialog) {
-        for (auto* button : dialog->findChildren<QAbstractButton*>())
-            if (button->text().remove('&') == buttonText) return button->click();
-        ADD_FAILURE() << "no button " << buttonText.toStdString();
-        static_cast<QDialog*>(dialog)->reject();
-    };
-}
-
-DialogAnswers::Answer DialogAnswers::type(const QString& text) {
-    return [text](QWidget* dialog) {
-        if (auto* input = qobject_cast<QInputDialog*>(dialog))
-            input->setTextValue(text);
-        else if (auto* edit = dialog->findChild<QLineEdit*>())
-            edit->setText(text);
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
-
-// The dialog's file list fills in the background, so the choice is
-// repeated until the dialog takes it and closes.
-DialogAnswers::Answer DialogAnswers::chooseFile(const QString& path) {
-    return [path](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(files, nullptr) << "expected a file dialog";
-        auto* retry = new QTimer(files);
-        QObject::connect(retry, &QTimer::timeout, files, [files, path] {
-            // selectFile leaves a focused name field alone, so type the path.
-            if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
-                name->setText(path);
-            else
-                files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
-        });
-        retry->start(20);
-    };
-}
-
-DialogAnswers::Answer DialogAnswers::cancel() {
-    return [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); };
-}
 
 WindowDriver::WindowDriver() {
     HeldKeys::instance().clear();

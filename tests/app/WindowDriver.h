@@ -1,49 +1,13 @@
 #pragma once
+#include "DialogAnswers.h"
 #include "app/TForm2.h"
 
 #include <QApplication>
-#include <QStringList>
-#include <QTimer>
-#include <deque>
-#include <functional>
 #include <memory>
 
 class QTextEdit;
 
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace quandril::testing {
-
-// Answers the modal dialogs the window opens while a test drives it, in the
-// order they appear, and records their texts. A dialog without a queued
-// answer is confirmed (OK, Ja, or the default button).
-class DialogAnswers {
-public:
-    using Answer = std::function<void(QWidget* dialog)>;
-
-    DialogAnswers();
-    void queue(Answer answer) { answers_.push_back(std::move(answer)); }
-
-    // Ready-made answers.
-    static Answer click(const QString& buttonText);
-    static Answer type(const QString& text);
-    static Answer chooseFile(const QString& path);
-    static Answer cancel();
-
-    // Message box texts, input box labels, or the window title of other dialogs.
-    QStringList seen;
-
-private:
-    void answerActiveDialog();
-
-    QTimer timer_;
-    std::deque<Answer> answers_;
-};
 
 // The real main window, shown offscreen with a small picture, and the keys
 // and mouse of a user.
