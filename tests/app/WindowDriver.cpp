@@ -23,6 +23,9 @@ WindowDriver::WindowDriver() {
 }
 
 WindowDriver::~WindowDriver() {
+    // A dialog the watchdog had to close means the window waited on something
+    // the test did not expect.
+    EXPECT_TRUE(dialogs.unexpected.isEmpty()) << dialogs.unexpected.join(", ").toStdString();
     editor().document()->setModified(false);
     window_.reset();
     qApp->removeEventFilter(&HeldKeys::instance());
