@@ -6,10 +6,13 @@
 #include "raster/JpegCodec.h"
 #include "raster/PictureFile.h"
 #include "raster/RasterCanvas.h"
+#include "script/AtomicFile.h"
 #include "script/Interpreter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -23,6 +26,32 @@
 namespace quandril {
 
 namespace {
+
+// The picture as one PDF page, rendered in memory first so the file is
+// replaced whole or not at all, like every other file the program writes.
+bool writePdfPicture(const QImage& picture, const QString& path, std::string& reason) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle("QUANDRIL");
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            reason = "no PDF page";
+            return false;
+        }
+        const QRect page = painter.viewport();
+        const int side = std::min(page.width(), page.height());
+        painter.drawImage(QRect(0, 0, side, side), picture);
+        if (!painter.end()) {
+            reason = "no PDF page";
+            return false;
+        }
+    }
+    return WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                               std::string_view(data.constData(), data.size()), reason);
+}
 
 // The print dialog; false when the user cancels it.
 bool askPrinter(QWidget* parent, QPrinter& printer) {
@@ -98,21 +127,9 @@ void TForm2::exportPicture(const QString& filter, const QString& suffix) {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += "." + suffix;
     const QImage& picture = canvas_->image();
-    bool written = false;
-    if (suffix == "pdf") {
-        QPdfWriter pdf(path);
-        pdf.setTitle("QUANDRIL");
-        QPainter painter;
-        if (painter.begin(&pdf)) {
-            const QRect page = painter.viewport();
-            const int side = std::min(page.width(), page.height());
-            painter.drawImage(QRect(0, 0, side, side), picture);
-            written = painter.end();
-        }
-    } else {
-        std::string reason;
-        written = writePicture(picture, path.toStdString(), reason);
-    }
+    std::string reason;
+    const bool written = suffix == "pdf" ? writePdfPicture(picture, path, reason)
+                                         : writePicture(picture, path.toStdString(), reason);
     if (!written) ShowDataError(this);
 }
 
