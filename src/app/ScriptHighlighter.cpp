@@ -1,6 +1,10 @@
 #include "app/ScriptHighlighter.h"
 
 #include "script/CommandTable.h"
+#include "script/StatementKeywords.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace quandril {
 
@@ -13,12 +17,19 @@ QTextCharFormat coloured(QColor colour, bool bold = false) {
     return format;
 }
 
-// Lines the runner treats as statements: labels, begin/end. and the keywords.
-const QRegularExpression ControlLine(
-    "^\\s*(_\\w+|begin\\b|end\\.|goto|if(le|ls|ge|gr|eq|ne|rep|error)|pause|select|invar|"
-    "input[23]|intex[12]|setfun|stofun|getfun|zufun|fun1|setrep|delrep|seterror|delerror|"
-    "exit|wait|compress)",
-    QRegularExpression::CaseInsensitiveOption);
+// Lines the runner treats as statements: labels, begin/end. and the
+// runner's own keywords, longest first so a whole keyword is coloured.
+QRegularExpression controlLinePattern() {
+    std::vector<std::string_view> keywords = StatementKeywords();
+    std::sort(keywords.begin(), keywords.end(),
+              [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    QString alternatives = "_\\w+|begin\\b|end\\.";
+    for (std::string_view keyword : keywords)
+        alternatives += '|' + QString::fromLatin1(keyword.data(), static_cast<int>(keyword.size()));
+    return QRegularExpression("^\\s*(" + alternatives + ")",
+                              QRegularExpression::CaseInsensitiveOption);
+}
+const QRegularExpression ControlLine = controlLinePattern();
 const QRegularExpression CommandCallPattern("\\b([A-Za-z]{3})\\s*\\(");
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "script/Interpreter.h"
 #include "script/NumberFormat.h"
 #include "script/ScriptRun.h"
+#include "script/StatementKeywords.h"
 #include "script/TextUtil.h"
 
 #include <algorithm>
@@ -176,6 +177,16 @@ void executeStatements(ScriptRun& run, std::string_view line) {
 }
 
 } // namespace
+
+const std::vector<std::string_view>& StatementKeywords() {
+    static const std::vector<std::string_view> keywords = [] {
+        std::vector<std::string_view> all;
+        for (const auto& statement : Statements)
+            all.push_back(statement.keyword);
+        return all;
+    }();
+    return keywords;
+}
 
 void ScriptRun::finish(int caretLine) {
     in.scriptRunning = false;

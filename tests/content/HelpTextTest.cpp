@@ -19,6 +19,7 @@
 // a failing line and without a message it is not meant to show.
 #include "core/TestSupport.h"
 #include "script/CommandTable.h"
+#include "script/StatementKeywords.h"
 #include "script/TextUtil.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace quandril::test {
 namespace {
@@ -105,20 +105,6 @@ const std::vector<Entry>& helpEntries() {
     return entries;
 }
 
-// The keywords of the runner's statement table, so a statement added there
-// needs its entry here too.
-std::vector<std::string> statementKeywords() {
-    std::ifstream in(SourceDir + "/src/script/ScriptRunner.cpp");
-    std::stringstream source;
-    source << in.rdbuf();
-    const std::string code = source.str();
-    const std::regex entry(R"re(\{"([a-z0-9]+)",\s*statement)re");
-    std::vector<std::string> keywords;
-    for (std::sregex_iterator it(code.begin(), code.end(), entry), end; it != end; ++it)
-        keywords.push_back((*it)[1]);
-    return keywords;
-}
-
 const Entry* findEntry(const std::string& name) {
     for (const auto& entry : helpEntries())
         for (const auto& n : entry.names)
@@ -127,8 +113,7 @@ const Entry* findEntry(const std::string& name) {
 }
 
 TEST(HelpText, EveryCommandAndStatementHasAnEntryWithAnExample) {
-    const auto keywords = statementKeywords();
-    ASSERT_GT(keywords.size(), 30u) << "statement table of ScriptRunner.cpp not found";
+    const auto& keywords = StatementKeywords();
     std::vector<std::string> names = CommandTable::names();
     names.insert(names.end(), keywords.begin(), keywords.end());
     names.insert(names.end(), {"begin", "end.", "_Marke"});
@@ -141,9 +126,9 @@ TEST(HelpText, EveryCommandAndStatementHasAnEntryWithAnExample) {
     }
 }
 
-bool isStatementLine(const std::string& line, const std::vector<std::string>& keywords) {
+bool isStatementLine(const std::string& line) {
     const std::string head = text::lower(line.substr(0, 8));
-    for (const auto& keyword : keywords)
+    for (const auto& keyword : StatementKeywords())
         if (text::contains(head, keyword)) return true;
     return false;
 }
@@ -160,7 +145,6 @@ bool mentionsName(const std::vector<std::string>& script, const Entry& entry) {
 // A misspelt command would pass a run silently, because a script ignores
 // unknown names.
 TEST(HelpText, ExamplesUseKnownCommandsAndShowTheirEntry) {
-    const auto keywords = statementKeywords();
     const std::regex commandShape(R"([A-Za-z][A-Za-z0-9]{2}\(.*\))");
     const CommandTable table;
     for (const auto& entry : helpEntries()) {
@@ -171,7 +155,7 @@ TEST(HelpText, ExamplesUseKnownCommandsAndShowTheirEntry) {
             }
             for (const auto& raw : example.script) {
                 const std::string line = text::trim(raw.substr(0, raw.find("//")));
-                if (std::regex_match(line, commandShape) && !isStatementLine(line, keywords)) {
+                if (std::regex_match(line, commandShape) && !isStatementLine(line)) {
                     EXPECT_TRUE(table.isKnown(text::upper(line.substr(0, 3)))) << line;
                 }
             }
