@@ -115,9 +115,7 @@ void TForm2::newText() {
     RichEdit1->document()->setDefaultFont(font);
     RichEdit1->document()->setModified(false);
     errorMargin_->clear();
-    Panel3->hide();
-    ClearPicture(*interpreter_);
-    refreshGraphics();
+    clearAndHideGraphics();
     showFileName();
     RichEdit1->setFocus();
 }

@@ -295,6 +295,12 @@ void TForm2::refreshGraphics() {
     Panel3->showPicture(canvas_->image());
 }
 
+void TForm2::clearAndHideGraphics() {
+    Panel3->hide();
+    ClearPicture(*interpreter_);
+    refreshGraphics();
+}
+
 void TForm2::showGraphicsPanel() {
     Panel3->show();
     Panel3->raise();

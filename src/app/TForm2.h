@@ -67,6 +67,8 @@ private:
     void showFileName();
     void hideHelp();
     void refreshGraphics();
+    // Neu, Öffnen and Anfügen start without a picture: cleared and hidden.
+    void clearAndHideGraphics();
     void showGraphicsPanel();
     // Asks "Änderungen speichern?"; false when the user cancels.
     bool mayDiscardText();

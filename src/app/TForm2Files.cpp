@@ -92,9 +92,7 @@ bool TForm2::openProcedure() {
 void TForm2::openFile() {
     hideHelp();
     if (!mayDiscardText()) return;
-    Panel3->hide();
-    ClearPicture(*interpreter_);
-    refreshGraphics();
+    clearAndHideGraphics();
     openProcedure();
     setCaret(1, 1);
     RichEdit1->show();
@@ -106,9 +104,7 @@ void TForm2::openFile() {
 void TForm2::appendFile() {
     hideHelp();
     if (!mayDiscardText()) return;
-    Panel3->hide();
-    ClearPicture(*interpreter_);
-    refreshGraphics();
+    clearAndHideGraphics();
     const QTextDocumentFragment previous(RichEdit1->document());
     openProcedure();
     QTextCursor start(RichEdit1->document());
