@@ -1,9 +1,12 @@
 #include "dialogs/DialogSupport.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -50,6 +53,13 @@ QLabel* plainLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void addOkButton(QDialog& dialog, QBoxLayout& column) {
+    auto* ok = new QPushButton("<OK>", &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    column.addWidget(ok, 0, Qt::AlignHCenter);
 }
 
 void paintGrey(QWidget& dialog) {

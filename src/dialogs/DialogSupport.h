@@ -1,6 +1,8 @@
 #pragma once
 #include <QPoint>
 
+class QBoxLayout;
+class QDialog;
 class QLabel;
 class QString;
 class QWidget;
@@ -30,6 +32,10 @@ struct DialogScale {
 
 // A label that shows its text as it is: "<a>" in a script's text is no markup.
 QLabel* plainLabel(QWidget* parent, const QString& text);
+
+// The "<OK>" button of the script's own dialogs, the default for Enter,
+// centred at the end of the dialog's column.
+void addOkButton(QDialog& dialog, QBoxLayout& column);
 
 // The grey of the script's own dialogs.
 void paintGrey(QWidget& dialog);

@@ -3,7 +3,6 @@
 #include "dialogs/DialogSupport.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quandril {
@@ -21,10 +20,7 @@ RunnerMessageDialog::RunnerMessageDialog(QWidget* parent) : QDialog(parent) {
     label_->setWordWrap(true);
     label_->setMinimumWidth(fontMetrics().averageCharWidth() * MinimumCharacters);
     column->addWidget(label_);
-    auto* ok = new QPushButton("<OK>", this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(ok, 0, Qt::AlignHCenter);
+    addOkButton(*this, *column);
 }
 
 void RunnerMessageDialog::showText(const std::string& text) {

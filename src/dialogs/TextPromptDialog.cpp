@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quandril {
@@ -26,10 +25,7 @@ TextPromptDialog::TextPromptDialog(QWidget* parent) : QDialog(parent) {
     edit_->setMaxLength(MaximumLength);
     edit_->setMinimumWidth(fontMetrics().averageCharWidth() * EditCharacters);
     column->addWidget(edit_);
-    auto* ok = new QPushButton("<OK>", this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(ok, 0, Qt::AlignHCenter);
+    addOkButton(*this, *column);
 }
 
 void TextPromptDialog::prepare(const std::string& label, const std::string& prefilled) {
