@@ -104,10 +104,16 @@ double xAt(const Workload& w, int i) {
 
 constexpr double A = 1.5;
 
-// One pass of each contender over a workload's samples, giving the weighted sum.
+// One pass of each contender over a workload's samples, giving the weighted
+// sum. The sample points and weights are laid out beforehand, so every
+// contender pays only for its evaluations and one multiply-add.
 class Passes {
 public:
     explicit Passes(const Workload& w) : w_(w), evaluator_(vars_) {
+        for (int i = 0; i < w.samples; ++i) {
+            xs_.push_back(xAt(w, i));
+            weights_.push_back(weight(w, i));
+        }
         vars_.of('a') = A;
         parser_.DefineVar("x", &muX_);
         parser_.DefineVar("a", &muA_);
@@ -119,15 +125,12 @@ public:
     double ours() {
         if (!w_.block) return oursSingle();
         double sum = 0;
-        double xs[formula::kBlockSize];
         EvalResult r[formula::kBlockSize];
         for (int start = 0; start < w_.samples; start += formula::kBlockSize) {
             const int n = std::min(formula::kBlockSize, w_.samples - start);
+            evaluator_.EvaluateBlock(w_.formula, XIndex, &xs_[start], n, r);
             for (int i = 0; i < n; ++i)
-                xs[i] = xAt(w_, start + i);
-            evaluator_.EvaluateBlock(w_.formula, XIndex, xs, n, r);
-            for (int i = 0; i < n; ++i)
-                sum += weight(w_, start + i) * r[i].value;
+                sum += weights_[start + i] * r[i].value;
         }
         return sum;
     }
@@ -135,8 +138,8 @@ public:
     double oursSingle() {
         double sum = 0;
         for (int i = 0; i < w_.samples; ++i) {
-            vars_.of('x') = xAt(w_, i);
-            sum += weight(w_, i) * evaluator_.Evaluate(w_.formula).value;
+            vars_.of('x') = xs_[i];
+            sum += weights_[i] * evaluator_.Evaluate(w_.formula).value;
         }
         return sum;
     }
@@ -144,8 +147,8 @@ public:
     double muparser() {
         double sum = 0;
         for (int i = 0; i < w_.samples; ++i) {
-            muX_ = xAt(w_, i);
-            sum += weight(w_, i) * parser_.Eval();
+            muX_ = xs_[i];
+            sum += weights_[i] * parser_.Eval();
         }
         return sum;
     }
@@ -153,12 +156,13 @@ public:
     double plain() {
         double sum = 0;
         for (int i = 0; i < w_.samples; ++i)
-            sum += weight(w_, i) * w_.plain(xAt(w_, i), A);
+            sum += weights_[i] * w_.plain(xs_[i], A);
         return sum;
     }
 
 private:
     const Workload& w_;
+    std::vector<double> xs_, weights_;
     VariableStore vars_;
     FormulaEvaluator evaluator_;
     mu::Parser parser_;
