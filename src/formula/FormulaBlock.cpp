@@ -1,168 +1,262 @@
 #include "formula/FormulaBlock.h"
 
+#include "formula/FormulaLanes.h"
 #include "formula/FormulaOpcodes.h"
 #include "formula/FormulaParser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace quandril::formula {
 
 namespace {
 
-// One operand over the block: a value for each sample, or one for all.
+constexpr double kMaxFinite = std::numeric_limits<double>::max();
+constexpr double kLeastNonzero = std::numeric_limits<double>::denorm_min();
+
+// One operand over the block: a value for each lane, or one for all.
 struct Lane {
     const double* each;
     double all;
 };
 
-// out[i] = apply(a[i], b[i], error[i]); one loop per shape of the operands so
-// that the plain operations vectorise. out may be a's or b's storage.
-template <class Apply> void Combine(double* out, Lane a, Lane b, int n, bool* error, Apply apply) {
-    if (a.each && b.each) {
-        for (int i = 0; i < n; ++i)
-            out[i] = apply(a.each[i], b.each[i], error[i]);
-    } else if (a.each) {
-        for (int i = 0; i < n; ++i)
-            out[i] = apply(a.each[i], b.all, error[i]);
-    } else if (b.each) {
-        for (int i = 0; i < n; ++i)
-            out[i] = apply(a.all, b.each[i], error[i]);
-    } else {
-        for (int i = 0; i < n; ++i)
-            out[i] = apply(a.all, b.all, error[i]);
+inline double At(const double* each, int i) {
+    return each[i];
+}
+inline double At(double all, int) {
+    return all;
+}
+
+// out[i] = apply(a[i], b[i]) over whole chunks, for each shape of the
+// operands. out never overlaps an operand, so this becomes vector code.
+template <class A, class B, class Apply>
+void EachLane(double* __restrict out, A a, B b, int lanes, Apply apply) {
+    for (int i = 0; i < lanes; i += kChunk) {
+        for (int j = i; j < i + kChunk; ++j)
+            out[j] = apply(At(a, j), At(b, j));
     }
 }
 
-template <class Apply> void Map(double* out, Lane a, int n, bool* error, Apply apply) {
-    Combine(out, a, Lane{nullptr, 0}, n, error,
-            [&](double x, double, bool& e) { return apply(x, e); });
+template <class Apply> void EachLane(double* out, Lane a, Lane b, int lanes, Apply apply) {
+    if (a.each && b.each) return EachLane(out, a.each, b.each, lanes, apply);
+    if (a.each) return EachLane(out, a.each, b.all, lanes, apply);
+    if (b.each) return EachLane(out, a.all, b.each, lanes, apply);
+    EachLane(out, a.all, b.all, lanes, apply);
 }
 
-void BinaryBlock(Operation operation, double* out, Lane a, Lane b, int n, bool* error) {
-    switch (operation) {
-    case Operation::Add:
-        return Combine(out, a, b, n, error, [](double x, double y, bool&) { return x + y; });
-    case Operation::Subtract:
-        return Combine(out, a, b, n, error, [](double x, double y, bool&) { return x - y; });
-    case Operation::Multiply:
-        return Combine(out, a, b, n, error, [](double x, double y, bool&) { return x * y; });
-    case Operation::Divide:
-        return Combine(out, a, b, n, error,
-                       [](double x, double y, bool& e) { return Divide(x, y, e); });
-    case Operation::Power:
-        return Combine(out, a, b, n, error,
-                       [](double x, double y, bool& e) { return PowerOf(x, y, e); });
-    }
-}
-
-template <std::size_t F> void FunctionBlock(double* out, Lane a, int n, bool* error) {
-    constexpr auto apply = kFunctions[F].apply;
-    Map(out, a, n, error, [](double x, bool& e) { return apply(SnapTiny(x), e); });
-}
-
-using FunctionBlockFn = void (*)(double*, Lane, int, bool*);
-
-template <std::size_t... F>
-constexpr std::array<FunctionBlockFn, sizeof...(F)> FunctionBlocks(std::index_sequence<F...>) {
-    return {&FunctionBlock<F>...};
-}
-
-constexpr auto kFunctionBlocks = FunctionBlocks(std::make_index_sequence<kFunctions.size()>());
-
-// The value stack over the block: entry `top` is the newest.
-class BlockStack {
+// Every instruction runs over the whole block. When the bounds of its
+// operands show that no value can fail, it takes the straight way, which the
+// compiler turns into vector code; otherwise every value takes the checked
+// way of the single runs and may raise its error flag.
+class BlockRun {
 public:
-    BlockStack(const VariableStore& variables, int variable, const double* xs)
-        : variables_(variables), variable_(variable), xs_(xs) {}
+    BlockRun(const VariableStore& variables, int variable, const double* xs, int lanes)
+        : variables_(variables), variable_(variable), xs_(xs), lanes_(lanes) {
+        for (int i = 0; i < kRows; ++i)
+            rows_[i] = storage_[i];
+    }
 
+    void Binary(const Instruction& in);
+    void Unary(const Instruction& in, bool onVariable, void (BlockRun::*apply)(double*, Lane));
+    void Negate(double* out, Lane a) {
+        EachLane(out, a, a, lanes_, [](double x, double) { return -x; });
+    }
+    void Copy(double* out, Lane a) {
+        EachLane(out, a, a, lanes_, [](double x, double) { return x; });
+    }
+    void Square(double* out, Lane a);
+    void Cube(double* out, Lane a);
+    template <std::size_t F> void Function(double* out, Lane a);
+    void Finish(int n, EvalResult* out) const;
+
+private:
+    static constexpr int kRows = kStackSize + 2; // the stack and the row being made
+
+    // The row an instruction's result goes to: never one of its operands.
+    double* Spare() { return rows_[top_ + 1]; }
+    // The result in Spare() replaces the `consumed` entries on top.
+    void Settle(int consumed) {
+        std::swap(rows_[top_ + 1 - consumed], rows_[top_ + 1]);
+        top_ += 1 - consumed;
+    }
+    Lane Top() const { return {rows_[top_], 0}; }
+    Lane Below() const { return {rows_[top_ - 1], 0}; }
     Lane Variable(int index) const {
         return index == variable_ ? Lane{xs_, 0} : Lane{nullptr, variables_[index]};
     }
-    Lane Top() const { return {values_[top_], 0}; }
-    Lane Below() const { return {values_[top_ - 1], 0}; }
-    double* Pop() { return values_[--top_]; }
-    double* Push() { return values_[++top_]; }
-    double* TopValues() { return values_[top_]; }
 
-private:
+    // The x values are looked at by most instructions; their bounds are
+    // taken once.
+    Bounds BoundsOf(Lane a) {
+        if (!a.each) return formula::BoundsOf(a.all);
+        if (a.each != xs_) return formula::BoundsOf(a.each, lanes_);
+        if (!xBounds_) xBounds_ = formula::BoundsOf(xs_, lanes_);
+        return *xBounds_;
+    }
+
+    template <class Apply> void Checked(double* out, Lane a, Lane b, Apply apply) {
+        for (int i = 0; i < lanes_; ++i)
+            out[i] = apply(a.each ? a.each[i] : a.all, b.each ? b.each[i] : b.all, error_[i]);
+    }
+    void BinaryOn(Operation operation, double* out, Lane a, Lane b);
+
     const VariableStore& variables_;
     int variable_;
     const double* xs_;
+    int lanes_;
     int top_ = 0;
-    double values_[kStackSize + 1][kBlockSize];
+    std::optional<Bounds> xBounds_;
+    bool error_[kBlockSize] = {};
+    double* rows_[kRows];
+    double storage_[kRows][kBlockSize];
 };
 
-void RunBinary(const Instruction& in, BlockStack& stack, int n, bool* error) {
+void BlockRun::BinaryOn(Operation operation, double* out, Lane a, Lane b) {
+    switch (operation) {
+    case Operation::Add:
+        return EachLane(out, a, b, lanes_, [](double x, double y) { return x + y; });
+    case Operation::Subtract:
+        return EachLane(out, a, b, lanes_, [](double x, double y) { return x - y; });
+    case Operation::Multiply:
+        return EachLane(out, a, b, lanes_, [](double x, double y) { return x * y; });
+    case Operation::Divide:
+        if (BoundsOf(b).MagnitudeWithin(kLeastNonzero, kMaxFinite))
+            return EachLane(out, a, b, lanes_, [](double x, double y) { return x / y; });
+        return Checked(out, a, b, [](double x, double y, bool& e) { return Divide(x, y, e); });
+    case Operation::Power:
+        return Checked(out, a, b, [](double x, double y, bool& e) { return PowerOf(x, y, e); });
+    }
+}
+
+void BlockRun::Binary(const Instruction& in) {
+    double* out = Spare();
     const Operation operation = OperationOfOpcode(in.opcode);
     const Lane constant{nullptr, in.constant};
+    int consumed = 1;
     switch (ModeOfOpcode(in.opcode)) {
-    case kSS: {
-        const Lane right = stack.Top();
-        const Lane left = stack.Below();
-        return BinaryBlock(operation, stack.Pop(), left, right, n, error);
-    }
+    case kSS:
+        BinaryOn(operation, out, Below(), Top());
+        consumed = 2;
+        break;
     case kSV:
-        return BinaryBlock(operation, stack.TopValues(), stack.Top(), stack.Variable(in.right), n,
-                           error);
+        BinaryOn(operation, out, Top(), Variable(in.right));
+        break;
     case kSC:
-        return BinaryBlock(operation, stack.TopValues(), stack.Top(), constant, n, error);
+        BinaryOn(operation, out, Top(), constant);
+        break;
     case kVS:
-        return BinaryBlock(operation, stack.TopValues(), stack.Variable(in.left), stack.Top(), n,
-                           error);
+        BinaryOn(operation, out, Variable(in.left), Top());
+        break;
     case kCS:
-        return BinaryBlock(operation, stack.TopValues(), constant, stack.Top(), n, error);
+        BinaryOn(operation, out, constant, Top());
+        break;
     case kVV:
-        return BinaryBlock(operation, stack.Push(), stack.Variable(in.left),
-                           stack.Variable(in.right), n, error);
+        BinaryOn(operation, out, Variable(in.left), Variable(in.right));
+        consumed = 0;
+        break;
     case kVC:
-        return BinaryBlock(operation, stack.Push(), stack.Variable(in.left), constant, n, error);
+        BinaryOn(operation, out, Variable(in.left), constant);
+        consumed = 0;
+        break;
     case kCV:
-        return BinaryBlock(operation, stack.Push(), constant, stack.Variable(in.right), n, error);
+        BinaryOn(operation, out, constant, Variable(in.right));
+        consumed = 0;
+        break;
     default:
         return;
     }
+    Settle(consumed);
 }
 
 // The unary instructions come in pairs: on the stack's top, or on a variable
 // pushed as a new entry.
-template <class Apply>
-void RunUnary(const Instruction& in, bool onVariable, BlockStack& stack, int n, bool* error,
-              Apply apply) {
-    if (onVariable) {
-        const Lane operand = stack.Variable(in.left);
-        apply(stack.Push(), operand, n, error);
-    } else {
-        apply(stack.TopValues(), stack.Top(), n, error);
+void BlockRun::Unary(const Instruction& in, bool onVariable,
+                     void (BlockRun::*apply)(double*, Lane)) {
+    (this->*apply)(Spare(), onVariable ? Variable(in.left) : Top());
+    Settle(onVariable ? 0 : 1);
+}
+
+void BlockRun::Square(double* out, Lane a) {
+    if (BoundsOf(a).MagnitudeWithin(0x1p-321, 0x1p321))
+        return EachLane(out, a, a, lanes_, [](double x, double) { return x * x; });
+    Checked(out, a, a, [](double x, double, bool& e) { return formula::Square(x, e); });
+}
+
+void BlockRun::Cube(double* out, Lane a) {
+    if (BoundsOf(a).MagnitudeWithin(0x1p-214, 0x1p214)) {
+        return EachLane(out, a, a, lanes_, [](double x, double) {
+            const long double l = x;
+            return static_cast<double>(l * l * l);
+        });
+    }
+    Checked(out, a, a, [](double x, double, bool& e) { return formula::Cube(x, e); });
+}
+
+template <std::size_t F> void BlockRun::Function(double* out, Lane a) {
+    constexpr auto apply = kFunctions[F].apply;
+    if (BoundsOf(a).Within(kFunctions[F].safeLo, kFunctions[F].safeHi)) {
+        return EachLane(out, a, a, lanes_, [](double x, double) {
+            bool never = false;
+            return apply(SnapTiny(x), never);
+        });
+    }
+    Checked(out, a, a, [](double x, double, bool& e) { return apply(SnapTiny(x), e); });
+}
+
+void BlockRun::Finish(int n, EvalResult* out) const {
+    const double* top = rows_[top_];
+    for (int i = 0; i < n; ++i) {
+        const bool failed = error_[i] || !std::isfinite(top[i]);
+        out[i] = {failed ? 0.0 : SnapTiny(top[i]), failed ? 6 : 2};
     }
 }
 
-void Negate(double* out, Lane a, int n, bool* error) {
-    Map(out, a, n, error, [](double x, bool&) { return -x; });
-}
-void Copy(double* out, Lane a, int n, bool* error) {
-    Map(out, a, n, error, [](double x, bool&) { return x; });
-}
-void SquareBlock(double* out, Lane a, int n, bool* error) {
-    Map(out, a, n, error, [](double x, bool& e) { return Square(x, e); });
-}
-void CubeBlock(double* out, Lane a, int n, bool* error) {
-    Map(out, a, n, error, [](double x, bool& e) { return Cube(x, e); });
+using UnaryLanes = void (BlockRun::*)(double*, Lane);
+
+template <std::size_t... F>
+constexpr std::array<UnaryLanes, sizeof...(F)> FunctionLanes(std::index_sequence<F...>) {
+    return {&BlockRun::Function<F>...};
 }
 
-void Finish(const double* top, const bool* error, int n, EvalResult* out) {
-    for (int i = 0; i < n; ++i) {
-        if (error[i] || !std::isfinite(top[i]))
-            out[i] = {0.0, 6};
-        else
-            out[i] = {SnapTiny(top[i]), 2};
+constexpr auto kFunctionLanes = FunctionLanes(std::make_index_sequence<kFunctions.size()>());
+
+void RunLanes(const Program& program, const VariableStore& variables, int variable,
+              const double* xs, int n, int lanes, EvalResult* out) {
+    BlockRun run(variables, variable, xs, lanes);
+    for (const Instruction* it = program.code;; ++it) {
+        const Instruction& in = *it;
+        const std::uint8_t op = in.opcode;
+        if (op < kNegateS) {
+            run.Binary(in);
+        } else if (op == kNegateS || op == kNegateV) {
+            run.Unary(in, op == kNegateV, &BlockRun::Negate);
+        } else if (op < kFunctionV) {
+            run.Unary(in, false, kFunctionLanes[op - kFunctionS]);
+        } else if (op < kPushV) {
+            run.Unary(in, true, kFunctionLanes[op - kFunctionV]);
+        } else if (op == kPushV) {
+            run.Unary(in, true, &BlockRun::Copy);
+        } else if (op == kSquareS || op == kSquareV) {
+            run.Unary(in, op == kSquareV, &BlockRun::Square);
+        } else if (op == kCubeS || op == kCubeV) {
+            run.Unary(in, op == kCubeV, &BlockRun::Cube);
+        } else {
+            return run.Finish(n, out);
+        }
     }
 }
 
-void Fixed(const Program& program, int n, EvalResult* out) {
+// Too few values to fill a chunk, or a program without variables: one at a time.
+void RunSingly(const Program& program, const VariableStore& variables, int variable,
+               const double* xs, int n, EvalResult* out) {
+    VariableStore at = variables;
     for (int i = 0; i < n; ++i) {
-        if (program.stackOverflow) ReportStackOverflow();
-        out[i] = {program.fixedValue, program.fixedCode};
+        at[variable] = xs[i];
+        out[i] = RunProgram(program, at);
+        out[i].overflow = false;
     }
 }
 
@@ -170,31 +264,16 @@ void Fixed(const Program& program, int n, EvalResult* out) {
 
 void RunProgramBlock(const Program& program, const VariableStore& variables, int variable,
                      const double* xs, int n, EvalResult* out) {
-    BlockStack stack(variables, variable, xs);
-    bool error[kBlockSize] = {};
-    for (const Instruction* it = program.code;; ++it) {
-        const Instruction& in = *it;
-        const std::uint8_t op = in.opcode;
-        if (op < kNegateS) {
-            RunBinary(in, stack, n, error);
-        } else if (op == kNegateS || op == kNegateV) {
-            RunUnary(in, op == kNegateV, stack, n, error, &Negate);
-        } else if (op < kFunctionV) {
-            RunUnary(in, false, stack, n, error, kFunctionBlocks[op - kFunctionS]);
-        } else if (op < kPushV) {
-            RunUnary(in, true, stack, n, error, kFunctionBlocks[op - kFunctionV]);
-        } else if (op == kPushV) {
-            RunUnary(in, true, stack, n, error, &Copy);
-        } else if (op == kSquareS || op == kSquareV) {
-            RunUnary(in, op == kSquareV, stack, n, error, &SquareBlock);
-        } else if (op == kCubeS || op == kCubeV) {
-            RunUnary(in, op == kCubeV, stack, n, error, &CubeBlock);
-        } else if (op == kEnd) {
-            return Finish(stack.TopValues(), error, n, out);
-        } else {
-            return Fixed(program, n, out);
-        }
-    }
+    if (n < kChunk || program.code[0].opcode == kFixed)
+        return RunSingly(program, variables, variable, xs, n, out);
+    const int lanes = (n + kChunk - 1) / kChunk * kChunk;
+    if (lanes == n) return RunLanes(program, variables, variable, xs, n, lanes, out);
+    // The last chunk is filled up with a value of the block, so the bounds
+    // of the x values stay those of real ones.
+    double padded[kBlockSize];
+    std::copy(xs, xs + n, padded);
+    std::fill(padded + n, padded + lanes, xs[0]);
+    RunLanes(program, variables, variable, padded, n, lanes, out);
 }
 
 } // namespace quandril::formula

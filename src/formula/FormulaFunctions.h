@@ -7,34 +7,41 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace quandril::formula {
 
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 struct FunctionDef {
     std::string_view name;
     double (*apply)(double x, bool& mathError);
+    // Arguments from safeLo to safeHi (before snapping) never make a math
+    // error: a block whose values all lie there skips the per-value checks.
+    double safeLo;
+    double safeHi;
 };
 
 inline constexpr std::array<FunctionDef, 18> kFunctions{{
-    {"DEG", &FnDeg},
-    {"RAD", &FnRad},
-    {"TAN", &FnTan},
-    {"ASIN", &FnAsin},
-    {"ACOS", &FnAcos},
-    {"LOG", &FnLog},
-    {"FAK", &FnFak},
-    {"ABS", &FnAbs},
-    {"ATAN", &FnAtan},
-    {"SWI", &FnSwi},
-    {"COS", &FnCos},
-    {"EXP", &FnExp},
-    {"LN", &FnLn},
-    {"ROUND", &FnRound},
-    {"SIN", &FnSin},
-    {"SQRT", &FnSqrt},
-    {"SQR", &FnSqr},
-    {"TRUNC", &FnTrunc},
+    {"DEG", &FnDeg, -kNoLimit, kNoLimit},
+    {"RAD", &FnRad, -kNoLimit, kNoLimit},
+    {"TAN", &FnTan, -89, 89},
+    {"ASIN", &FnAsin, -1, 1},
+    {"ACOS", &FnAcos, -1, 1},
+    {"LOG", &FnLog, kTiny, kNoLimit},
+    {"FAK", &FnFak, 0, 150},
+    {"ABS", &FnAbs, -kNoLimit, kNoLimit},
+    {"ATAN", &FnAtan, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+    {"SWI", &FnSwi, -kNoLimit, kNoLimit},
+    {"COS", &FnCos, -kNoLimit, kNoLimit},
+    {"EXP", &FnExp, -450, 450},
+    {"LN", &FnLn, kTiny, kNoLimit},
+    {"ROUND", &FnRound, -1e18, 1e18},
+    {"SIN", &FnSin, -kNoLimit, kNoLimit},
+    {"SQRT", &FnSqrt, -kTiny / 2, kNoLimit},
+    {"SQR", &FnSqr, -1e150, 1e150},
+    {"TRUNC", &FnTrunc, -1e18, 1e18},
 }};
 
 // Arguments near zero are snapped first, so sin(1e-13) and sqrt(-1e-13) are 0.

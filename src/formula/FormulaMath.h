@@ -181,42 +181,43 @@ inline double CosLeg(double r) {
     return std::cos(r * kRadPerDeg);
 }
 
+// sin of r + 90 * quarter degrees for |r| <= 45: odd quarters take the
+// cosine leg, the upper two the negative.
+inline double QuarterLeg(double r, int quarter) {
+    const double leg = (quarter & 1) != 0 ? CosLeg(r) : SinLeg(r);
+    return (quarter & 2) != 0 ? -leg : leg;
+}
+
 // Splits d into quarter turns and a rest |r| <= 45; returns the quarter count mod 4.
 inline int FoldDegrees(double d, double& r) {
-    r = std::fabs(d) < 360 ? d : std::fmod(d, 360.0);
-    if (std::isnan(r)) return 0;
+    if (std::fabs(d) < 360) {
+        r = d;
+    } else {
+        r = std::fmod(d, 360.0);
+        if (std::isnan(r)) return 0; // d was NaN or infinite
+    }
     const double t = r * (1.0 / 90);
     const int q = static_cast<int>(t + (t < 0 ? -0.5 : 0.5));
     r -= q * 90; // exact: r lies within a factor of two of q * 90
     return q & 3;
 }
 
+// Below this the fold leaves an angle as it is (quarter 0, r = d): most
+// plotted angles skip it.
+inline constexpr double kUnfolded = 44;
+
 inline double SinDegrees(double d) {
+    if (std::fabs(d) < kUnfolded) return SinLeg(d);
     double r;
-    switch (FoldDegrees(d, r)) {
-    case 0:
-        return SinLeg(r);
-    case 1:
-        return CosLeg(r);
-    case 2:
-        return -SinLeg(r);
-    default:
-        return -CosLeg(r);
-    }
+    const int quarter = FoldDegrees(d, r);
+    return QuarterLeg(r, quarter);
 }
 
 inline double CosDegrees(double d) {
+    if (std::fabs(d) < kUnfolded) return CosLeg(d);
     double r;
-    switch (FoldDegrees(d, r)) {
-    case 0:
-        return CosLeg(r);
-    case 1:
-        return -SinLeg(r);
-    case 2:
-        return -CosLeg(r);
-    default:
-        return SinLeg(r);
-    }
+    const int quarter = FoldDegrees(d, r);
+    return QuarterLeg(r, quarter + 1);
 }
 
 // The inverse functions and the unit conversions run in extended precision so
