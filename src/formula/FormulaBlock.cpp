@@ -47,8 +47,8 @@ template <class Apply> void EachLane(double* out, Lane a, Lane b, int lanes, App
     EachLane(out, a.all, b.all, lanes, apply);
 }
 
-// Every instruction runs over the whole block. When the bounds of its
-// operands show that no value can fail, it takes the straight way, which the
+// Every instruction runs over the whole block. When a test of its operands
+// shows that no value can fail, it takes the straight way, which the
 // compiler turns into vector code; otherwise every value takes the checked
 // way of the single runs and may raise its error flag.
 class BlockRun {
@@ -88,13 +88,16 @@ private:
         return index == variable_ ? Lane{xs_, 0} : Lane{nullptr, variables_[index]};
     }
 
-    // The x values are looked at by most instructions; their bounds are
-    // taken once.
-    Bounds BoundsOf(Lane a) {
-        if (!a.each) return formula::BoundsOf(a.all);
-        if (a.each != xs_) return formula::BoundsOf(a.each, lanes_);
-        if (!xBounds_) xBounds_ = formula::BoundsOf(xs_, lanes_);
-        return *xBounds_;
+    // Whether every value of a lies within lo..hi (in magnitude). The x
+    // values are tested by most instructions; their bounds are taken once.
+    template <bool Magnitude> bool Within(Lane a, double lo, double hi) {
+        if (!a.each) {
+            const double v = Magnitude ? std::fabs(a.all) : a.all;
+            return v >= lo && v <= hi;
+        }
+        if (a.each != xs_) return EveryLaneWithin<Magnitude>(a.each, lanes_, lo, hi);
+        if (!xBounds_) xBounds_ = BoundsOf(xs_, lanes_);
+        return Magnitude ? xBounds_->MagnitudeWithin(lo, hi) : xBounds_->Within(lo, hi);
     }
 
     template <class Apply> void Checked(double* out, Lane a, Lane b, Apply apply) {
@@ -123,7 +126,7 @@ void BlockRun::BinaryOn(Operation operation, double* out, Lane a, Lane b) {
     case Operation::Multiply:
         return EachLane(out, a, b, lanes_, [](double x, double y) { return x * y; });
     case Operation::Divide:
-        if (BoundsOf(b).MagnitudeWithin(kLeastNonzero, kMaxFinite))
+        if (Within<true>(b, kLeastNonzero, kMaxFinite))
             return EachLane(out, a, b, lanes_, [](double x, double y) { return x / y; });
         return Checked(out, a, b, [](double x, double y, bool& e) { return Divide(x, y, e); });
     case Operation::Power:
@@ -180,13 +183,13 @@ void BlockRun::Unary(const Instruction& in, bool onVariable,
 }
 
 void BlockRun::Square(double* out, Lane a) {
-    if (BoundsOf(a).MagnitudeWithin(0x1p-321, 0x1p321))
+    if (Within<true>(a, 0x1p-321, 0x1p321))
         return EachLane(out, a, a, lanes_, [](double x, double) { return x * x; });
     Checked(out, a, a, [](double x, double, bool& e) { return formula::Square(x, e); });
 }
 
 void BlockRun::Cube(double* out, Lane a) {
-    if (BoundsOf(a).MagnitudeWithin(0x1p-214, 0x1p214)) {
+    if (Within<true>(a, 0x1p-214, 0x1p214)) {
         return EachLane(out, a, a, lanes_, [](double x, double) {
             const long double l = x;
             return static_cast<double>(l * l * l);
@@ -197,7 +200,7 @@ void BlockRun::Cube(double* out, Lane a) {
 
 template <std::size_t F> void BlockRun::Function(double* out, Lane a) {
     constexpr auto apply = kFunctions[F].apply;
-    if (BoundsOf(a).Within(kFunctions[F].safeLo, kFunctions[F].safeHi)) {
+    if (Within<false>(a, kFunctions[F].safeLo, kFunctions[F].safeHi)) {
         return EachLane(out, a, a, lanes_, [](double x, double) {
             bool never = false;
             return apply(SnapTiny(x), never);
@@ -209,7 +212,7 @@ template <std::size_t F> void BlockRun::Function(double* out, Lane a) {
 void BlockRun::Finish(int n, EvalResult* out) const {
     const double* top = rows_[top_];
     for (int i = 0; i < n; ++i) {
-        const bool failed = error_[i] || !std::isfinite(top[i]);
+        const bool failed = error_[i] | !std::isfinite(top[i]);
         out[i] = {failed ? 0.0 : SnapTiny(top[i]), failed ? 6 : 2};
     }
 }

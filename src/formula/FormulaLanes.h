@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the block runs: lanes go in chunks, and the bounds of a row of
+// Helpers of the block runs: lanes go in chunks, and tests over a row of
 // values tell whether a block may skip the per-value checks.
 
 #if defined(__SSE2__)
@@ -15,53 +15,76 @@ namespace quandril::formula {
 // vector code; blocks are padded to whole chunks.
 inline constexpr int kChunk = 4;
 
-// The smallest and largest value and magnitude of a row; meaningless when
-// the row holds a NaN.
+// Whether lo <= v[i] <= hi (with Magnitude: lo <= |v[i]| <= hi) in all lanes
+// (a multiple of kChunk); NaN lies in no range.
+template <bool Magnitude> bool EveryLaneWithin(const double* v, int lanes, double lo, double hi) {
+#if defined(__SSE2__)
+    // Two lanes per step; the compiler does not vectorise this reduction itself.
+    const __m128d low = _mm_set1_pd(lo);
+    const __m128d high = _mm_set1_pd(hi);
+    const __m128d sign = _mm_set1_pd(-0.0);
+    __m128d within = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    for (int i = 0; i < lanes; i += 2) {
+        __m128d x = _mm_loadu_pd(v + i);
+        if constexpr (Magnitude) x = _mm_andnot_pd(sign, x);
+        within = _mm_and_pd(within, _mm_and_pd(_mm_cmpge_pd(x, low), _mm_cmple_pd(x, high)));
+    }
+    return _mm_movemask_pd(within) == 3;
+#else
+    for (int i = 0; i < lanes; ++i) {
+        const double x = Magnitude ? std::fabs(v[i]) : v[i];
+        if (!(x >= lo && x <= hi)) return false;
+    }
+    return true;
+#endif
+}
+
+// The smallest and largest value and the smallest magnitude of a row, for a
+// row that is tested many times; meaningless when the row holds a NaN.
 struct Bounds {
-    double min, max, minMagnitude, maxMagnitude;
+    double min, max, minMagnitude;
     bool nan;
 
     bool Within(double lo, double hi) const { return !nan && min >= lo && max <= hi; }
     bool MagnitudeWithin(double lo, double hi) const {
-        return !nan && minMagnitude >= lo && maxMagnitude <= hi;
+        return !nan && minMagnitude >= lo && std::max(-min, max) <= hi;
     }
 };
 
-inline Bounds BoundsOf(double value) {
-    const double magnitude = std::fabs(value);
-    return {value, value, magnitude, magnitude, std::isnan(value)};
-}
-
-// The bounds of lanes values (a multiple of kChunk).
 inline Bounds BoundsOf(const double* row, int lanes) {
 #if defined(__SSE2__)
-    // Two lanes per step; the compiler does not vectorise these reductions.
+    // Four lanes per step in two pairs of accumulators, which halves the
+    // waits on the minimum and maximum instructions.
     const __m128d sign = _mm_set1_pd(-0.0);
-    __m128d min = _mm_loadu_pd(row), max = min;
-    __m128d magnitude = _mm_andnot_pd(sign, min);
-    __m128d minMagnitude = magnitude, maxMagnitude = magnitude;
-    __m128d nan = _mm_cmpunord_pd(min, min);
-    for (int i = 2; i < lanes; i += 2) {
-        const __m128d v = _mm_loadu_pd(row + i);
-        const __m128d m = _mm_andnot_pd(sign, v);
-        min = _mm_min_pd(min, v);
-        max = _mm_max_pd(max, v);
-        minMagnitude = _mm_min_pd(minMagnitude, m);
-        maxMagnitude = _mm_max_pd(maxMagnitude, m);
-        nan = _mm_or_pd(nan, _mm_cmpunord_pd(v, v));
+    __m128d min[2], max[2], minMagnitude[2], nan[2];
+    for (int k = 0; k < 2; ++k) {
+        min[k] = max[k] = _mm_loadu_pd(row + 2 * k);
+        minMagnitude[k] = _mm_andnot_pd(sign, min[k]);
+        nan[k] = _mm_cmpunord_pd(min[k], min[k]);
     }
-    const auto low = [](__m128d v) { return _mm_cvtsd_f64(v); };
-    const auto high = [](__m128d v) { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); };
-    return {std::min(low(min), high(min)), std::max(low(max), high(max)),
-            std::min(low(minMagnitude), high(minMagnitude)),
-            std::max(low(maxMagnitude), high(maxMagnitude)), _mm_movemask_pd(nan) != 0};
+    for (int i = kChunk; i < lanes; i += kChunk) {
+        for (int k = 0; k < 2; ++k) {
+            const __m128d v = _mm_loadu_pd(row + i + 2 * k);
+            min[k] = _mm_min_pd(min[k], v);
+            max[k] = _mm_max_pd(max[k], v);
+            minMagnitude[k] = _mm_min_pd(minMagnitude[k], _mm_andnot_pd(sign, v));
+            nan[k] = _mm_or_pd(nan[k], _mm_cmpunord_pd(v, v));
+        }
+    }
+    double lanesOf[3][2];
+    _mm_storeu_pd(lanesOf[0], _mm_min_pd(min[0], min[1]));
+    _mm_storeu_pd(lanesOf[1], _mm_max_pd(max[0], max[1]));
+    _mm_storeu_pd(lanesOf[2], _mm_min_pd(minMagnitude[0], minMagnitude[1]));
+    return {std::min(lanesOf[0][0], lanesOf[0][1]), std::max(lanesOf[1][0], lanesOf[1][1]),
+            std::min(lanesOf[2][0], lanesOf[2][1]),
+            _mm_movemask_pd(_mm_or_pd(nan[0], nan[1])) != 0};
 #else
-    Bounds bounds = BoundsOf(row[0]);
-    for (int i = 1; i < lanes; ++i) {
-        const Bounds lane = BoundsOf(row[i]);
-        bounds = {std::min(bounds.min, lane.min), std::max(bounds.max, lane.max),
-                  std::min(bounds.minMagnitude, lane.minMagnitude),
-                  std::max(bounds.maxMagnitude, lane.maxMagnitude), bounds.nan || lane.nan};
+    Bounds bounds{row[0], row[0], std::fabs(row[0]), false};
+    for (int i = 0; i < lanes; ++i) {
+        bounds.min = std::min(bounds.min, row[i]);
+        bounds.max = std::max(bounds.max, row[i]);
+        bounds.minMagnitude = std::min(bounds.minMagnitude, std::fabs(row[i]));
+        bounds.nan = bounds.nan || std::isnan(row[i]);
     }
     return bounds;
 #endif
