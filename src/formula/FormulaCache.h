@@ -14,18 +14,18 @@ namespace quandril::formula {
 // The programs of the few formula texts evaluated last, keyed by the text as
 // given. Plots and numeric methods evaluate one text thousands of times; a hit
 // costs a text comparison and a program run, and allocates nothing. The
-// entries are left uninitialised until used, so constructing is free.
+// entries are left uninitialised until used, so constructing is cheap.
 class FormulaCache {
 public:
     // The text evaluated last is tried inline; everything else goes through
     // Lookup. The last one's use is stamped only when another takes its place.
+    FormulaCache() { entries_[0].textLength = kNoText; } // the recent one before any use
+
     EvalResult Evaluate(std::string_view formula, const VariableStore& variables) {
-        if (used_ != 0) {
-            Entry& entry = entries_[recent_];
-            if (entry.textLength == formula.size() &&
-                SameText(entry.text, formula.data(), formula.size())) {
-                return RunProgram(entry.program, variables);
-            }
+        const Entry& entry = entries_[recent_];
+        if (entry.textLength == formula.size() &&
+            SameText(entry.text, formula.data(), formula.size())) {
+            return RunProgram(entry.program, variables);
         }
         return Lookup(formula, variables);
     }
@@ -62,10 +62,11 @@ private:
             }
             return true;
         }
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            if (Load8(a + i) != Load8(b + i)) return false;
+        if (n <= 16) {
+            // The first and the last eight characters, overlapping.
+            return ((Load8(a) ^ Load8(b)) | (Load8(a + n - 8) ^ Load8(b + n - 8))) == 0;
         }
-        return Load8(a + n - 8) == Load8(b + n - 8);
+        return std::memcmp(a, b, n) == 0;
     }
 
     EvalResult Lookup(std::string_view formula, const VariableStore& variables);

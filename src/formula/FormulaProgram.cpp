@@ -1,6 +1,7 @@
 #include "formula/FormulaProgram.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "formula/FormulaEvaluator.h"
 #include "formula/FormulaFunctions.h"
@@ -152,46 +153,53 @@ bool CompileFormula(std::string_view formula, const VariableStore& variables, Pr
     return !recorder.Overflowed();
 }
 
-// One case per opcode, so every operation and function is inlined here. The
-// value on top of the stack lives in a local (a register); only the values
-// below it go to memory.
-#define QUANDRIL_BINARY_CASES(OPERATION, APPLY)                                                    \
-    case BinaryOpcode(OPERATION, kSS):                                                             \
-        top = APPLY(below[--depth], top);                                                          \
-        break;                                                                                     \
-    case BinaryOpcode(OPERATION, kSV):                                                             \
-        top = APPLY(top, v[in.right]);                                                             \
-        break;                                                                                     \
-    case BinaryOpcode(OPERATION, kSC):                                                             \
-        top = APPLY(top, in.constant);                                                             \
-        break;                                                                                     \
-    case BinaryOpcode(OPERATION, kVS):                                                             \
-        top = APPLY(v[in.left], top);                                                              \
-        break;                                                                                     \
-    case BinaryOpcode(OPERATION, kCS):                                                             \
-        top = APPLY(in.constant, top);                                                             \
-        break;                                                                                     \
-    case BinaryOpcode(OPERATION, kVV):                                                             \
-        below[depth++] = top;                                                                      \
-        top = APPLY(v[in.left], v[in.right]);                                                      \
-        break;                                                                                     \
-    case BinaryOpcode(OPERATION, kVC):                                                             \
-        below[depth++] = top;                                                                      \
-        top = APPLY(v[in.left], in.constant);                                                      \
-        break;                                                                                     \
-    case BinaryOpcode(OPERATION, kCV):                                                             \
-        below[depth++] = top;                                                                      \
-        top = APPLY(in.constant, v[in.right]);                                                     \
-        break;
+// One piece of code per opcode, so every operation and function is inlined
+// here. The value on top of the stack lives in a local (a register); only the
+// values below it go to memory. Each piece ends in its own jump to the next
+// instruction's code (a GNU extension that GCC and Clang share): the
+// processor predicts those jumps one by one, unlike the single jump of a
+// switch.
+#define QUANDRIL_NEXT goto* kCode[(++in)->opcode]
 
-#define QUANDRIL_FUNCTION_CASES(F)                                                                 \
-    case kFunctionS + F:                                                                           \
-        top = CallFunction<F>(top, mathError);                                                     \
-        break;                                                                                     \
-    case kFunctionV + F:                                                                           \
-        below[depth++] = top;                                                                      \
-        top = CallFunction<F>(v[in.left], mathError);                                              \
-        break;
+#define QUANDRIL_BINARY_CODE(OPERATION, APPLY)                                                     \
+    OPERATION##SS : top = APPLY(below[--depth], top);                                              \
+    QUANDRIL_NEXT;                                                                                 \
+    OPERATION##SV : top = APPLY(top, v[in->right]);                                                \
+    QUANDRIL_NEXT;                                                                                 \
+    OPERATION##SC : top = APPLY(top, in->constant);                                                \
+    QUANDRIL_NEXT;                                                                                 \
+    OPERATION##VS : top = APPLY(v[in->left], top);                                                 \
+    QUANDRIL_NEXT;                                                                                 \
+    OPERATION##CS : top = APPLY(in->constant, top);                                                \
+    QUANDRIL_NEXT;                                                                                 \
+    OPERATION##VV : below[depth++] = top;                                                          \
+    top = APPLY(v[in->left], v[in->right]);                                                        \
+    QUANDRIL_NEXT;                                                                                 \
+    OPERATION##VC : below[depth++] = top;                                                          \
+    top = APPLY(v[in->left], in->constant);                                                        \
+    QUANDRIL_NEXT;                                                                                 \
+    OPERATION##CV : below[depth++] = top;                                                          \
+    top = APPLY(in->constant, v[in->right]);                                                       \
+    QUANDRIL_NEXT;
+
+// In the order of the modes.
+#define QUANDRIL_BINARY_LABELS(OPERATION)                                                          \
+    &&OPERATION##SS, &&OPERATION##SV, &&OPERATION##SC, &&OPERATION##VS, &&OPERATION##CS,           \
+        &&OPERATION##VV, &&OPERATION##VC, &&OPERATION##CV,
+
+#define QUANDRIL_EACH_FUNCTION(X)                                                                  \
+    X(0)                                                                                           \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17)
+
+#define QUANDRIL_FUNCTION_CODE(F)                                                                  \
+    FunctionS##F : top = CallFunction<F>(top, mathError);                                          \
+    QUANDRIL_NEXT;                                                                                 \
+    FunctionV##F : below[depth++] = top;                                                           \
+    top = CallFunction<F>(v[in->left], mathError);                                                 \
+    QUANDRIL_NEXT;
+
+#define QUANDRIL_FUNCTION_S_LABEL(F) &&FunctionS##F,
+#define QUANDRIL_FUNCTION_V_LABEL(F) &&FunctionV##F,
 
 // Watch: also tells whether a sum, difference or product overflowed. Only a
 // failed run or a power of a value that is not finite can hide one, so the
@@ -212,84 +220,92 @@ template <bool Watch> EvalResult Run(const Program& program, const VariableStore
         if constexpr (!Watch) suspect = suspect || !(std::isfinite(a) && std::isfinite(b));
         return PowerOf(a, b, mathError);
     };
+    // Indexed by opcode.
+    static const void* const kCode[] = {
+        QUANDRIL_BINARY_LABELS(Add) QUANDRIL_BINARY_LABELS(Subtract)
+                QUANDRIL_BINARY_LABELS(Multiply) QUANDRIL_BINARY_LABELS(Divide)
+                    QUANDRIL_BINARY_LABELS(Power) &&
+            NegateS,
+        &&NegateV,
+        QUANDRIL_EACH_FUNCTION(QUANDRIL_FUNCTION_S_LABEL)
+                QUANDRIL_EACH_FUNCTION(QUANDRIL_FUNCTION_V_LABEL) &&
+            PushV,
+        &&SquareS,
+        &&SquareV,
+        &&CubeS,
+        &&CubeV,
+        &&End,
+        &&Fixed,
+    };
+    static_assert(std::size(kCode) == kFixed + 1);
     double top = 0;
     double below[kStackSize];
     int depth = 0;
-    for (const Instruction* it = program.code;; ++it) {
-        const Instruction& in = *it;
-        switch (in.opcode) {
-            QUANDRIL_BINARY_CASES(Operation::Add, add)
-            QUANDRIL_BINARY_CASES(Operation::Subtract, subtract)
-            QUANDRIL_BINARY_CASES(Operation::Multiply, multiply)
-            QUANDRIL_BINARY_CASES(Operation::Divide, divide)
-            QUANDRIL_BINARY_CASES(Operation::Power, power)
-            QUANDRIL_FUNCTION_CASES(0)
-            QUANDRIL_FUNCTION_CASES(1)
-            QUANDRIL_FUNCTION_CASES(2)
-            QUANDRIL_FUNCTION_CASES(3)
-            QUANDRIL_FUNCTION_CASES(4)
-            QUANDRIL_FUNCTION_CASES(5)
-            QUANDRIL_FUNCTION_CASES(6)
-            QUANDRIL_FUNCTION_CASES(7)
-            QUANDRIL_FUNCTION_CASES(8)
-            QUANDRIL_FUNCTION_CASES(9)
-            QUANDRIL_FUNCTION_CASES(10)
-            QUANDRIL_FUNCTION_CASES(11)
-            QUANDRIL_FUNCTION_CASES(12)
-            QUANDRIL_FUNCTION_CASES(13)
-            QUANDRIL_FUNCTION_CASES(14)
-            QUANDRIL_FUNCTION_CASES(15)
-            QUANDRIL_FUNCTION_CASES(16)
-            QUANDRIL_FUNCTION_CASES(17)
-        case kNegateS:
-            top = -top;
-            break;
-        case kNegateV:
-            below[depth++] = top;
-            top = -v[in.left];
-            break;
-        case kPushV:
-            below[depth++] = top;
-            top = v[in.left];
-            break;
-        case kSquareS:
-            top = Square(top, mathError);
-            break;
-        case kSquareV:
-            below[depth++] = top;
-            top = Square(v[in.left], mathError);
-            break;
-        case kCubeS:
-            top = Cube(top, mathError);
-            break;
-        case kCubeV:
-            below[depth++] = top;
-            top = Cube(v[in.left], mathError);
-            break;
-        case kEnd:
-            if constexpr (!Watch) {
-                if ((mathError || suspect || !std::isfinite(top)) && !program.overflows)
-                    return Run<true>(program, v);
-            }
-            overflow = overflow || program.overflows;
-            if (mathError || !std::isfinite(top)) return {0.0, 6, overflow};
-            return {SnapTiny(top), 2, overflow};
-        case kFixed:
-            if (program.stackOverflow) ReportStackOverflow();
-            return {program.fixedValue, program.fixedCode, program.overflows};
-        default:
-            break;
-        }
+    const Instruction* in = program.code;
+    goto* kCode[in->opcode];
+
+    QUANDRIL_BINARY_CODE(Add, add)
+    QUANDRIL_BINARY_CODE(Subtract, subtract)
+    QUANDRIL_BINARY_CODE(Multiply, multiply)
+    QUANDRIL_BINARY_CODE(Divide, divide)
+    QUANDRIL_BINARY_CODE(Power, power)
+    QUANDRIL_EACH_FUNCTION(QUANDRIL_FUNCTION_CODE)
+NegateS:
+    top = -top;
+    QUANDRIL_NEXT;
+NegateV:
+    below[depth++] = top;
+    top = -v[in->left];
+    QUANDRIL_NEXT;
+PushV:
+    below[depth++] = top;
+    top = v[in->left];
+    QUANDRIL_NEXT;
+SquareS:
+    top = Square(top, mathError);
+    QUANDRIL_NEXT;
+SquareV:
+    below[depth++] = top;
+    top = Square(v[in->left], mathError);
+    QUANDRIL_NEXT;
+CubeS:
+    top = Cube(top, mathError);
+    QUANDRIL_NEXT;
+CubeV:
+    below[depth++] = top;
+    top = Cube(v[in->left], mathError);
+    QUANDRIL_NEXT;
+End:
+    if constexpr (!Watch) {
+        if (!(mathError | suspect) && std::isfinite(top))
+            return {SnapTiny(top), 2, program.overflows};
+        if (!program.overflows) return Run<true>(program, v);
     }
+    overflow = overflow || program.overflows;
+    if (mathError || !std::isfinite(top)) return {0.0, 6, overflow};
+    return {SnapTiny(top), 2, overflow};
+Fixed:
+    if (program.stackOverflow) ReportStackOverflow();
+    return {program.fixedValue, program.fixedCode, program.overflows};
 }
 
 EvalResult RunProgram(const Program& program, const VariableStore& variables) {
     return Run<false>(program, variables);
 }
 
-#undef QUANDRIL_BINARY_CASES
-#undef QUANDRIL_FUNCTION_CASES
+#undef QUANDRIL_NEXT
+#undef QUANDRIL_BINARY_CODE
+#undef QUANDRIL_BINARY_LABELS
+#undef QUANDRIL_EACH_FUNCTION
+#undef QUANDRIL_FUNCTION_CODE
+#undef QUANDRIL_FUNCTION_S_LABEL
+#undef QUANDRIL_FUNCTION_V_LABEL
 
-static_assert(kFunctions.size() == 18, "one QUANDRIL_FUNCTION_CASES line per function");
+static_assert(kFunctions.size() == 18, "QUANDRIL_EACH_FUNCTION names every function");
+// The table of code follows the opcodes' order.
+static_assert(BinaryOpcode(Operation::Add, kSS) == 0 &&
+              BinaryOpcode(Operation::Power, kCV) + 1 == kNegateS);
+static_assert(kNegateV + 1 == kFunctionS && kFunctionV + kFunctions.size() == kPushV);
+static_assert(kSquareS == kPushV + 1 && kCubeV + 1 == kEnd && kEnd + 1 == kFixed);
 
 } // namespace quandril::formula
