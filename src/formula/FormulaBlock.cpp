@@ -40,11 +40,17 @@ void EachLane(double* __restrict out, A a, B b, int lanes, Apply apply) {
     }
 }
 
+// Calls loop(a, b) with each operand as its row or as its one value, so the
+// loops test nothing per lane.
+template <class Loop> void ForShapes(Lane a, Lane b, Loop loop) {
+    if (a.each && b.each) return loop(a.each, b.each);
+    if (a.each) return loop(a.each, b.all);
+    if (b.each) return loop(a.all, b.each);
+    loop(a.all, b.all);
+}
+
 template <class Apply> void EachLane(double* out, Lane a, Lane b, int lanes, Apply apply) {
-    if (a.each && b.each) return EachLane(out, a.each, b.each, lanes, apply);
-    if (a.each) return EachLane(out, a.each, b.all, lanes, apply);
-    if (b.each) return EachLane(out, a.all, b.each, lanes, apply);
-    EachLane(out, a.all, b.all, lanes, apply);
+    ForShapes(a, b, [&](auto x, auto y) { EachLane(out, x, y, lanes, apply); });
 }
 
 // Every instruction runs over the whole block. When a test of its operands
@@ -89,20 +95,28 @@ private:
     }
 
     // Whether every value of a lies within lo..hi (in magnitude). The x
-    // values are tested by most instructions; their bounds are taken once.
+    // values are often tested twice alike (x^2 in two places): the last test
+    // of them is kept.
     template <bool Magnitude> bool Within(Lane a, double lo, double hi) {
         if (!a.each) {
             const double v = Magnitude ? std::fabs(a.all) : a.all;
             return v >= lo && v <= hi;
         }
         if (a.each != xs_) return EveryLaneWithin<Magnitude>(a.each, lanes_, lo, hi);
-        if (!xBounds_) xBounds_ = BoundsOf(xs_, lanes_);
-        return Magnitude ? xBounds_->MagnitudeWithin(lo, hi) : xBounds_->Within(lo, hi);
+        const XTest test{Magnitude, lo, hi, false};
+        if (!lastXTest_ || !lastXTest_->SameAs(test)) {
+            lastXTest_ = test;
+            lastXTest_->within = EveryLaneWithin<Magnitude>(xs_, lanes_, lo, hi);
+        }
+        return lastXTest_->within;
     }
 
     template <class Apply> void Checked(double* out, Lane a, Lane b, Apply apply) {
-        for (int i = 0; i < lanes_; ++i)
-            out[i] = apply(a.each ? a.each[i] : a.all, b.each ? b.each[i] : b.all, error_[i]);
+        ForShapes(a, b, [&](auto x, auto y) {
+            for (int i = 0; i < lanes_; ++i)
+                out[i] = apply(At(x, i), At(y, i), error_[i]);
+        });
+        checked_ = true;
     }
     void BinaryOn(Operation operation, double* out, Lane a, Lane b);
 
@@ -111,7 +125,16 @@ private:
     const double* xs_;
     int lanes_;
     int top_ = 0;
-    std::optional<Bounds> xBounds_;
+    struct XTest {
+        bool magnitude;
+        double lo, hi;
+        bool within;
+        bool SameAs(const XTest& other) const {
+            return magnitude == other.magnitude && lo == other.lo && hi == other.hi;
+        }
+    };
+    std::optional<XTest> lastXTest_;
+    bool checked_ = false; // some value took a checked way and may have erred
     bool error_[kBlockSize] = {};
     double* rows_[kRows];
     double storage_[kRows][kBlockSize];
@@ -211,9 +234,10 @@ template <std::size_t F> void BlockRun::Function(double* out, Lane a) {
 
 void BlockRun::Finish(int n, EvalResult* out) const {
     const double* top = rows_[top_];
+    WriteResults(top, n, out);
+    if (!checked_) return;
     for (int i = 0; i < n; ++i) {
-        const bool failed = error_[i] | !std::isfinite(top[i]);
-        out[i] = {failed ? 0.0 : SnapTiny(top[i]), failed ? 6 : 2};
+        if (error_[i]) out[i] = {0.0, 6};
     }
 }
 

@@ -1,13 +1,20 @@
 #pragma once
-// Helpers of the block runs: lanes go in chunks, and tests over a row of
-// values tell whether a block may skip the per-value checks.
+// Helpers of the block runs: lanes go in chunks, a test over a row of values
+// tells whether a block may skip the per-value checks, and the results are
+// written two at a time.
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "formula/EvalResult.h"
+#include "formula/FormulaMath.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 
 namespace quandril::formula {
 
@@ -39,55 +46,35 @@ template <bool Magnitude> bool EveryLaneWithin(const double* v, int lanes, doubl
 #endif
 }
 
-// The smallest and largest value and the smallest magnitude of a row, for a
-// row that is tested many times; meaningless when the row holds a NaN.
-struct Bounds {
-    double min, max, minMagnitude;
-    bool nan;
-
-    bool Within(double lo, double hi) const { return !nan && min >= lo && max <= hi; }
-    bool MagnitudeWithin(double lo, double hi) const {
-        return !nan && minMagnitude >= lo && std::max(-min, max) <= hi;
-    }
-};
-
-inline Bounds BoundsOf(const double* row, int lanes) {
+// The results of n values as if none raised an error: a value that is not
+// finite fails, the others are snapped.
+inline void WriteResults(const double* values, int n, EvalResult* out) {
+    int i = 0;
 #if defined(__SSE2__)
-    // Four lanes per step in two pairs of accumulators, which halves the
-    // waits on the minimum and maximum instructions.
+    // Two results per step, each written whole: the value, then code and
+    // overflow (false) as one word.
+    static_assert(sizeof(EvalResult) == 16 && offsetof(EvalResult, value) == 0 &&
+                  offsetof(EvalResult, code) == 8 && offsetof(EvalResult, overflow) == 12);
     const __m128d sign = _mm_set1_pd(-0.0);
-    __m128d min[2], max[2], minMagnitude[2], nan[2];
-    for (int k = 0; k < 2; ++k) {
-        min[k] = max[k] = _mm_loadu_pd(row + 2 * k);
-        minMagnitude[k] = _mm_andnot_pd(sign, min[k]);
-        nan[k] = _mm_cmpunord_pd(min[k], min[k]);
+    const __m128d maxFinite = _mm_set1_pd(std::numeric_limits<double>::max());
+    const __m128d tiny = _mm_set1_pd(kTiny);
+    const __m128d succeeded = _mm_castsi128_pd(_mm_set1_epi64x(2));
+    const __m128d failed = _mm_castsi128_pd(_mm_set1_epi64x(6));
+    for (; i + 2 <= n; i += 2) {
+        const __m128d v = _mm_loadu_pd(values + i);
+        const __m128d magnitude = _mm_andnot_pd(sign, v);
+        const __m128d finite = _mm_cmple_pd(magnitude, maxFinite);
+        const __m128d value = _mm_and_pd(finite, _mm_andnot_pd(_mm_cmplt_pd(magnitude, tiny), v));
+        const __m128d code =
+            _mm_or_pd(_mm_and_pd(finite, succeeded), _mm_andnot_pd(finite, failed));
+        _mm_storeu_pd(reinterpret_cast<double*>(out + i), _mm_unpacklo_pd(value, code));
+        _mm_storeu_pd(reinterpret_cast<double*>(out + i + 1), _mm_unpackhi_pd(value, code));
     }
-    for (int i = kChunk; i < lanes; i += kChunk) {
-        for (int k = 0; k < 2; ++k) {
-            const __m128d v = _mm_loadu_pd(row + i + 2 * k);
-            min[k] = _mm_min_pd(min[k], v);
-            max[k] = _mm_max_pd(max[k], v);
-            minMagnitude[k] = _mm_min_pd(minMagnitude[k], _mm_andnot_pd(sign, v));
-            nan[k] = _mm_or_pd(nan[k], _mm_cmpunord_pd(v, v));
-        }
-    }
-    double lanesOf[3][2];
-    _mm_storeu_pd(lanesOf[0], _mm_min_pd(min[0], min[1]));
-    _mm_storeu_pd(lanesOf[1], _mm_max_pd(max[0], max[1]));
-    _mm_storeu_pd(lanesOf[2], _mm_min_pd(minMagnitude[0], minMagnitude[1]));
-    return {std::min(lanesOf[0][0], lanesOf[0][1]), std::max(lanesOf[1][0], lanesOf[1][1]),
-            std::min(lanesOf[2][0], lanesOf[2][1]),
-            _mm_movemask_pd(_mm_or_pd(nan[0], nan[1])) != 0};
-#else
-    Bounds bounds{row[0], row[0], std::fabs(row[0]), false};
-    for (int i = 0; i < lanes; ++i) {
-        bounds.min = std::min(bounds.min, row[i]);
-        bounds.max = std::max(bounds.max, row[i]);
-        bounds.minMagnitude = std::min(bounds.minMagnitude, std::fabs(row[i]));
-        bounds.nan = bounds.nan || std::isnan(row[i]);
-    }
-    return bounds;
 #endif
+    for (; i < n; ++i) {
+        const bool finite = std::isfinite(values[i]);
+        out[i] = {finite ? SnapTiny(values[i]) : 0.0, finite ? 2 : 6};
+    }
 }
 
 } // namespace quandril::formula
