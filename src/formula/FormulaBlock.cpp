@@ -5,7 +5,9 @@
 #include "formula/FormulaParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -60,10 +62,7 @@ template <class Apply> void EachLane(double* out, Lane a, Lane b, int lanes, App
 class BlockRun {
 public:
     BlockRun(const VariableStore& variables, int variable, const double* xs, int lanes)
-        : variables_(variables), variable_(variable), xs_(xs), lanes_(lanes) {
-        for (int i = 0; i < kRows; ++i)
-            rows_[i] = storage_[i];
-    }
+        : variables_(variables), variable_(variable), xs_(xs), lanes_(lanes) {}
 
     void Binary(const Instruction& in);
     void Unary(const Instruction& in, bool onVariable, void (BlockRun::*apply)(double*, Lane));
@@ -82,14 +81,14 @@ private:
     static constexpr int kRows = kStackSize + 2; // the stack and the row being made
 
     // The row an instruction's result goes to: never one of its operands.
-    double* Spare() { return rows_[top_ + 1]; }
+    double* Spare() { return Row(top_ + 1); }
     // The result in Spare() replaces the `consumed` entries on top.
     void Settle(int consumed) {
         std::swap(rows_[top_ + 1 - consumed], rows_[top_ + 1]);
         top_ += 1 - consumed;
     }
-    Lane Top() const { return {rows_[top_], 0}; }
-    Lane Below() const { return {rows_[top_ - 1], 0}; }
+    Lane Top() const { return {Row(top_), 0}; }
+    Lane Below() const { return {Row(top_ - 1), 0}; }
     Lane Variable(int index) const {
         return index == variable_ ? Lane{xs_, 0} : Lane{nullptr, variables_[index]};
     }
@@ -136,7 +135,17 @@ private:
     std::optional<XTest> lastXTest_;
     bool checked_ = false; // some value took a checked way and may have erred
     bool error_[kBlockSize] = {};
-    double* rows_[kRows];
+    // Entry k of the stack is row rows_[k] of the storage; entries swap rows
+    // instead of copying them.
+    double* Row(int entry) { return storage_[rows_[entry]]; }
+    const double* Row(int entry) const { return storage_[rows_[entry]]; }
+    static constexpr auto kInOrder = [] {
+        std::array<std::uint8_t, kRows> rows{};
+        for (int i = 0; i < kRows; ++i)
+            rows[i] = static_cast<std::uint8_t>(i);
+        return rows;
+    }();
+    std::array<std::uint8_t, kRows> rows_ = kInOrder;
     double storage_[kRows][kBlockSize];
 };
 
@@ -233,7 +242,7 @@ template <std::size_t F> void BlockRun::Function(double* out, Lane a) {
 }
 
 void BlockRun::Finish(int n, EvalResult* out) const {
-    const double* top = rows_[top_];
+    const double* top = Row(top_);
     WriteResults(top, n, out);
     if (!checked_) return;
     for (int i = 0; i < n; ++i) {
