@@ -26,16 +26,20 @@ inline constexpr int kChunk = 4;
 // (a multiple of kChunk); NaN lies in no range.
 template <bool Magnitude> bool EveryLaneWithin(const double* v, int lanes, double lo, double hi) {
 #if defined(__SSE2__)
-    // Two lanes per step; the compiler does not vectorise this reduction itself.
+    // A chunk per step, two lanes at a time; the compiler does not vectorise
+    // this reduction itself.
+    static_assert(kChunk == 4);
     const __m128d low = _mm_set1_pd(lo);
     const __m128d high = _mm_set1_pd(hi);
     const __m128d sign = _mm_set1_pd(-0.0);
-    __m128d within = _mm_castsi128_pd(_mm_set1_epi32(-1));
-    for (int i = 0; i < lanes; i += 2) {
-        __m128d x = _mm_loadu_pd(v + i);
+    const auto test = [&](const double* pair) {
+        __m128d x = _mm_loadu_pd(pair);
         if constexpr (Magnitude) x = _mm_andnot_pd(sign, x);
-        within = _mm_and_pd(within, _mm_and_pd(_mm_cmpge_pd(x, low), _mm_cmple_pd(x, high)));
-    }
+        return _mm_and_pd(_mm_cmpge_pd(x, low), _mm_cmple_pd(x, high));
+    };
+    __m128d within = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    for (int i = 0; i < lanes; i += kChunk)
+        within = _mm_and_pd(within, _mm_and_pd(test(v + i), test(v + i + 2)));
     return _mm_movemask_pd(within) == 3;
 #else
     for (int i = 0; i < lanes; ++i) {
