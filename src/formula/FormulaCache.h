@@ -62,11 +62,11 @@ private:
             }
             return true;
         }
-        if (n <= 16) {
-            // The first and the last eight characters, overlapping.
-            return ((Load8(a) ^ Load8(b)) | (Load8(a + n - 8) ^ Load8(b + n - 8))) == 0;
+        // Eight characters at a time, the last eight overlapping the others.
+        for (std::size_t i = 8; i < n; i += 8) {
+            if (Load8(a + i - 8) != Load8(b + i - 8)) return false;
         }
-        return std::memcmp(a, b, n) == 0;
+        return Load8(a + n - 8) == Load8(b + n - 8);
     }
 
     EvalResult Lookup(std::string_view formula, const VariableStore& variables);

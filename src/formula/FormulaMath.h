@@ -206,18 +206,20 @@ inline int FoldDegrees(double d, double& r) {
 // plotted angles skip it.
 inline constexpr double kUnfolded = 44;
 
-inline double SinDegrees(double d) {
-    if (std::fabs(d) < kUnfolded) return SinLeg(d);
+// sin of d + 90 * shift degrees, for an angle that needs folding. Kept out
+// of line, so that the short way of small angles is inlined.
+[[gnu::noinline]] inline double FoldedSin(double d, int shift) {
     double r;
     const int quarter = FoldDegrees(d, r);
-    return QuarterLeg(r, quarter);
+    return QuarterLeg(r, quarter + shift);
+}
+
+inline double SinDegrees(double d) {
+    return std::fabs(d) < kUnfolded ? SinLeg(d) : FoldedSin(d, 0);
 }
 
 inline double CosDegrees(double d) {
-    if (std::fabs(d) < kUnfolded) return CosLeg(d);
-    double r;
-    const int quarter = FoldDegrees(d, r);
-    return QuarterLeg(r, quarter + 1);
+    return std::fabs(d) < kUnfolded ? CosLeg(d) : FoldedSin(d, 1);
 }
 
 // The inverse functions and the unit conversions run in extended precision so
