@@ -148,7 +148,9 @@ TEST(FormulaCompiledTest, ProgramsMatchTheParser) {
 }
 
 // A block of x values gives the values and codes of one at a time, in any
-// position of the block and for texts too long to keep.
+// position of the block and for texts too long to keep. The blocks take
+// turns: awkward values that need the checks, values of both signs, short
+// blocks, and values in (0, 1) where no function needs its checks.
 TEST(FormulaCompiledTest, BlocksMatchSingleRuns) {
     VariableStore variables;
     const FormulaEvaluator evaluator(variables);
@@ -157,15 +159,19 @@ TEST(FormulaCompiledTest, BlocksMatchSingleRuns) {
     std::vector<double> xs(std::begin(kValues), std::end(kValues));
     for (int i = 0; i < 100; ++i)
         xs.push_back(-20 + 0.37 * i);
+    for (int i = 0; i < 64; ++i)
+        xs.push_back(0.01 + 0.015 * i);
+    const int sizes[] = {formula::kBlockSize, 2, formula::kBlockSize, 6, formula::kBlockSize};
     constexpr int kX = 'X' - 'A' + 1;
     testing::internal::CaptureStderr(); // overflow notices
     for (const std::string& formula : formulas) {
         SCOPED_TRACE(formula);
         variables.of('a') = 0.25;
         variables.of('x') = 7; // not the samples: the block puts them in itself
-        for (std::size_t start = 0; start < xs.size(); start += formula::kBlockSize) {
+        std::size_t start = 0;
+        for (int turn = 0; start < xs.size(); ++turn) {
             const int n =
-                static_cast<int>(std::min<std::size_t>(formula::kBlockSize, xs.size() - start));
+                static_cast<int>(std::min<std::size_t>(sizes[turn % 5], xs.size() - start));
             EvalResult block[formula::kBlockSize];
             evaluator.EvaluateBlock(formula, kX, xs.data() + start, n, block);
             VariableStore at = variables;
@@ -174,6 +180,7 @@ TEST(FormulaCompiledTest, BlocksMatchSingleRuns) {
                 at.of('x') = xs[start + i];
                 ExpectSameValue(block[i], formula::EvaluateByParsing(at, formula));
             }
+            start += n;
         }
         EXPECT_EQ(variables.of('x'), 7);
     }
