@@ -1,0 +1,28 @@
+#pragma once
+#include "graphics/Canvas.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quandril {
+
+// The pixels of a 32-bit picture, written in place.
+struct PixelRows {
+    std::uint32_t* first = nullptr; // the top-left pixel
+    std::ptrdiff_t stride = 0;      // pixels from one row to the next
+    int width = 0;
+    int height = 0;
+};
+
+// Whether the painter would draw the line from a to b uncut: both end points
+// lie on the picture or at most one pixel beyond its last row or column. Only
+// such lines are drawn by DrawThinLine.
+bool ThinLineFits(const PixelRows& rows, PixelPoint a, PixelPoint b);
+
+// The line from a to b as Qt's raster painter draws it with a solid pen of
+// one pixel, no antialiasing, no clip: one pixel in each column (or row, for
+// steep lines) from one end pixel to the other, both included; a single pixel
+// when a and b are the same. Pixels off the picture are left out.
+void DrawThinLine(const PixelRows& rows, PixelPoint a, PixelPoint b, std::uint32_t colour);
+
+} // namespace quandril
