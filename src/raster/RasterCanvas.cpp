@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include "graphics/SymbolFont.h"
+#include "raster/PictureFrame.h"
 #include "script/TextUtil.h"
 
 #include <QFontMetrics>
@@ -181,10 +182,14 @@ void RasterCanvas::setPen(const Pen& pen) {
     applyPen();
 }
 
+int RasterCanvas::solidPenDots() const {
+    const bool dotted = pen_.style == PenStyle::Dotted && pen_.width == 1;
+    if (pen_.style == PenStyle::Invisible || dotted || pen_.mode != PenMode::Copy) return 0;
+    return Dots(*this, pen_.width);
+}
+
 bool RasterCanvas::thinLines() {
-    const bool thinPen = pen_.width == 1 && Dots(*this, 1) == 1 && pen_.style == PenStyle::Solid &&
-                         pen_.mode == PenMode::Copy;
-    return thinPen && !painter().hasClipping();
+    return pen_.width == 1 && solidPenDots() == 1 && !painter().hasClipping();
 }
 
 void RasterCanvas::line(PixelPoint from, PixelPoint to, bool thin) {
@@ -246,7 +251,14 @@ void RasterCanvas::polyline(const std::vector<PixelPoint>& points) {
 }
 
 void RasterCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    painter().drawRect(boxOf(x1, y1, x2, y2));
+    QPainter& p = painter();
+    const bool wholePicture = std::min(x1, x2) == 0 && std::min(y1, y2) == 0 &&
+                              std::max(x1, x2) == width() && std::max(y1, y2) == height();
+    // The frame of every plot: strips along the edges, straight into the pixels.
+    if (wholePicture && !brushSolid_ && !p.hasClipping() && PictureFrameFits(rows_, solidPenDots()))
+        DrawPictureFrame(rows_, solidPenDots(), penPixel_);
+    else
+        p.drawRect(boxOf(x1, y1, x2, y2));
 }
 
 void RasterCanvas::ellipse(int x1, int y1, int x2, int y2) {

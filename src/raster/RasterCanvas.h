@@ -53,6 +53,9 @@ private:
     QPainter& painter();
     void endPainting();
     void applyPen();
+    // The pen's width in the picture's pixels when it paints plain solid
+    // colour (copy mode, no dots); 0 otherwise.
+    int solidPenDots() const;
     // Whether lines are drawn right into the pixels (the pen of one pixel in
     // copy mode, nothing clipping): far faster than the painter, same pixels.
     bool thinLines();

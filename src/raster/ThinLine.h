@@ -1,18 +1,8 @@
 #pragma once
 #include "graphics/Canvas.h"
-
-#include <cstddef>
-#include <cstdint>
+#include "raster/PixelRows.h"
 
 namespace quandril {
-
-// The pixels of a 32-bit picture, written in place.
-struct PixelRows {
-    std::uint32_t* first = nullptr; // the top-left pixel
-    std::ptrdiff_t stride = 0;      // pixels from one row to the next
-    int width = 0;
-    int height = 0;
-};
 
 // Whether the painter would draw the line from a to b uncut: both end points
 // lie on the picture or at most one pixel beyond its last row or column. Only
