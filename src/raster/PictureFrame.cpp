@@ -3,7 +3,8 @@
 namespace quandril {
 
 bool PictureFrameFits(const PixelRows& rows, int penWidth) {
-    return rows.width == rows.height && rows.width >= 16 && penWidth >= 1 && penWidth <= 12;
+    return rows.width == rows.height && rows.width >= 16 && rows.width <= 10000 && penWidth >= 1 &&
+           penWidth <= 12;
 }
 
 void DrawPictureFrame(const PixelRows& rows, int penWidth, std::uint32_t colour) {

@@ -4,7 +4,7 @@
 namespace quandril {
 
 // Whether DrawPictureFrame draws the frame of this pen width (in the
-// picture's pixels) on this picture: a square one of at least 16 pixels a
+// picture's pixels) on this picture: a square one of 16 to 10000 pixels a
 // side and a pen of 1 to 12 pixels, the cases shown to match the painter.
 bool PictureFrameFits(const PixelRows& rows, int penWidth);
 

@@ -32,8 +32,10 @@ void walk(const PixelRows& rows, int along, int across, int length, int rise,
 } // namespace
 
 bool ThinLineFits(const PixelRows& rows, PixelPoint a, PixelPoint b) {
-    return reaches(a.x, rows.width) && reaches(b.x, rows.width) && reaches(a.y, rows.height) &&
-           reaches(b.y, rows.height);
+    // The walk's fixed point holds coordinates below 32768.
+    constexpr int Largest = 32000;
+    return rows.width <= Largest && rows.height <= Largest && reaches(a.x, rows.width) &&
+           reaches(b.x, rows.width) && reaches(a.y, rows.height) && reaches(b.y, rows.height);
 }
 
 void DrawThinLine(const PixelRows& rows, PixelPoint a, PixelPoint b, std::uint32_t colour) {

@@ -5,8 +5,8 @@
 namespace quandril {
 
 // Whether the painter would draw the line from a to b uncut: both end points
-// lie on the picture or at most one pixel beyond its last row or column. Only
-// such lines are drawn by DrawThinLine.
+// lie on the picture or at most one pixel beyond its edges. Only such lines
+// (on pictures of a size the walk can hold) are drawn by DrawThinLine.
 bool ThinLineFits(const PixelRows& rows, PixelPoint a, PixelPoint b);
 
 // The line from a to b as Qt's raster painter draws it with a solid pen of
