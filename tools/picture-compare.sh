@@ -6,6 +6,9 @@
 #   tools/picture-compare.sh render OLD-RUNNER /tmp/before [SCRIPT...]
 #   tools/picture-compare.sh render NEW-RUNNER /tmp/after  [SCRIPT...]
 #   tools/picture-compare.sh compare /tmp/before /tmp/after
+# Scripts that roll dice (ZUF, zufun1) seed from the clock and differ from
+# run to run whatever the drawing code; set PRELOAD to a library that fixes
+# the clock to compare them too.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 sizes=${SIZES:-"600 1200"}
@@ -23,7 +26,7 @@ render() {
         [ -f "$dir/$name.answers" ] && args+=(--answers "$dir/$name.answers")
         local tag=$(basename "$dir")-$name
         for size in $sizes; do
-            (cd "$dir" && QT_QPA_PLATFORM=offscreen timeout 300 "$runner" --max-steps 2000000 \
+            (cd "$dir" && LD_PRELOAD=${PRELOAD:-} QT_QPA_PLATFORM=offscreen timeout 300 "$runner" --max-steps 2000000 \
                 "${args[@]}" --picture "$out/$tag-$size.png" --size "$size" "$base" \
                 >/dev/null 2>&1 </dev/null)
         done
@@ -48,5 +51,5 @@ compare() {
 case "${1:-}" in
 render) shift; render "$@" ;;
 compare) shift; compare "$@" ;;
-*) sed -n '2,8p' "$0"; exit 2 ;;
+*) sed -n '2,11p' "$0"; exit 2 ;;
 esac
