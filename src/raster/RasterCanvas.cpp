@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include "graphics/SymbolFont.h"
+#include "raster/PictureFrame.h"
 #include "script/TextUtil.h"
 
 #include <QFontMetrics>
@@ -113,6 +114,10 @@ QPainter& RasterCanvas::painter() {
         applyPen();
         applyBrush();
         painter_->setFont(qfont());
+        // The painter has made the picture's pixels its own (no longer shared):
+        // lines drawn past it go to the very same pixels.
+        rows_ = {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4,
+                 image_.width(), image_.height()};
     }
     return *painter_;
 }
@@ -120,6 +125,7 @@ QPainter& RasterCanvas::painter() {
 void RasterCanvas::endPainting() {
     if (painter_) painter_->end();
     painter_.reset();
+    rows_ = {};
 }
 
 const QImage& RasterCanvas::image() {
@@ -172,7 +178,27 @@ QString RasterCanvas::shownText(const std::string& text) const {
 void RasterCanvas::setPen(const Pen& pen) {
     pen_ = pen;
     pen_.width = std::clamp(pen_.width, 1, 1000);
+    penPixel_ = qRgb(pen_.colour.r, pen_.colour.g, pen_.colour.b);
     applyPen();
+}
+
+int RasterCanvas::solidPenDots() const {
+    const bool dotted = pen_.style == PenStyle::Dotted && pen_.width == 1;
+    if (pen_.style == PenStyle::Invisible || dotted || pen_.mode != PenMode::Copy) return 0;
+    return Dots(*this, pen_.width);
+}
+
+bool RasterCanvas::thinLines() {
+    return pen_.width == 1 && solidPenDots() == 1 && !painter().hasClipping();
+}
+
+void RasterCanvas::line(PixelPoint from, PixelPoint to, bool thin) {
+    if (thin && ThinLineFits(rows_, from, to))
+        DrawThinLine(rows_, from, to, penPixel_);
+    else if (from.x == to.x && from.y == to.y)
+        painter().drawPoint(from.x, from.y);
+    else
+        painter().drawLine(from.x, from.y, to.x, to.y);
 }
 
 void RasterCanvas::setBrush(bool solid, Colour colour) {
@@ -192,19 +218,23 @@ void RasterCanvas::moveTo(int x, int y) {
 }
 
 void RasterCanvas::lineTo(int x, int y) {
-    QPainter& p = painter();
-    if (penX_ == x && penY_ == y)
-        p.drawPoint(x, y);
-    else
-        p.drawLine(penX_, penY_, x, y);
+    line({penX_, penY_}, {x, y}, thinLines());
     penX_ = x;
     penY_ = y;
 }
 
-// One call for all the lines; each is still stroked on its own, so the pixels
-// are those of the single lines. Where that would not hold (a line of one
-// pixel is a point, an inverting pen meets itself) they are drawn one by one.
+// Thin lines go straight into the pixels. Other pens give the painter one call
+// for all the lines; each is still stroked on its own, so the pixels are those
+// of the single lines. Where that would not hold (a line of one pixel is a
+// point, an inverting pen meets itself) they are drawn one by one.
 void RasterCanvas::polyline(const std::vector<PixelPoint>& points) {
+    if (points.size() >= 2 && thinLines()) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            line(points[i - 1], points[i], true);
+        penX_ = points.back().x;
+        penY_ = points.back().y;
+        return;
+    }
     const auto same = [](PixelPoint a, PixelPoint b) { return a.x == b.x && a.y == b.y; };
     const bool oneByOne = pen_.mode == PenMode::NotXor ||
                           std::adjacent_find(points.begin(), points.end(), same) != points.end();
@@ -221,7 +251,14 @@ void RasterCanvas::polyline(const std::vector<PixelPoint>& points) {
 }
 
 void RasterCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    painter().drawRect(boxOf(x1, y1, x2, y2));
+    QPainter& p = painter();
+    const bool wholePicture = std::min(x1, x2) == 0 && std::min(y1, y2) == 0 &&
+                              std::max(x1, x2) == width() && std::max(y1, y2) == height();
+    // The frame of every plot: strips along the edges, straight into the pixels.
+    if (wholePicture && !brushSolid_ && !p.hasClipping() && PictureFrameFits(rows_, solidPenDots()))
+        DrawPictureFrame(rows_, solidPenDots(), penPixel_);
+    else
+        p.drawRect(boxOf(x1, y1, x2, y2));
 }
 
 void RasterCanvas::ellipse(int x1, int y1, int x2, int y2) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "graphics/Canvas.h"
+#include "raster/ThinLine.h"
 
 #include <QImage>
 #include <QPainter>
@@ -52,6 +53,13 @@ private:
     QPainter& painter();
     void endPainting();
     void applyPen();
+    // The pen's width in the picture's pixels when it paints plain solid
+    // colour (copy mode, no dots); 0 otherwise.
+    int solidPenDots() const;
+    // Whether lines are drawn right into the pixels (the pen of one pixel in
+    // copy mode, nothing clipping): far faster than the painter, same pixels.
+    bool thinLines();
+    void line(PixelPoint from, PixelPoint to, bool thin);
     void applyBrush();
     QFont qfont() const;
     QString shownText(const std::string& text) const;
@@ -62,7 +70,9 @@ private:
     QImage image_;
     double scale_ = 1.0;
     std::unique_ptr<QPainter> painter_;
+    PixelRows rows_; // the painter's pixels while it paints
     Pen pen_;
+    std::uint32_t penPixel_ = 0xFF000000u;
     bool brushSolid_ = false;
     Colour brushColour_ = colours::White;
     Font font_;

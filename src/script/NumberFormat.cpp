@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace quandril {
@@ -46,11 +47,29 @@ std::string trimZeros(std::string s) {
     return s;
 }
 
+// Whole numbers below 2^53 are their own shortest digits: counters and
+// results of loops are written without the general rounding.
+std::string formatWhole(double value, int decimals) {
+    char buf[40];
+    const auto magnitude = static_cast<std::int64_t>(std::fabs(value));
+    char* end = std::to_chars(buf, buf + 20, magnitude).ptr;
+    if (decimals > 0) {
+        *end++ = '.';
+        end = std::fill_n(end, decimals, '0');
+    }
+    std::string out;
+    if (value < 0) out += '-';
+    out.append(buf, end);
+    return out;
+}
+
 } // namespace
 
 std::string FormatNumber(double value, int decimals) {
     checkFinite(value);
     decimals = std::clamp(decimals, 0, 14);
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value) && value != 0)
+        return formatWhole(value, decimals);
     const DecimalDigits d = shortestDigits(std::fabs(value));
     // The digits of round(|value| * 10^decimals), at least decimals + 1 of
     // them, right-aligned in kept[0 .. 400).

@@ -9,6 +9,7 @@
 #include "script/TextUtil.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -169,8 +170,8 @@ void executeStatements(ScriptRun& run, std::string_view line) {
     const std::uint64_t found = finder.find(line);
     if (found == 0) return;
     const std::string arg = statementArgument(line);
-    for (std::size_t k = 0; k < std::size(Statements); ++k) {
-        if ((found >> k & 1) == 0) continue;
+    for (std::uint64_t rest = found; rest != 0; rest &= rest - 1) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(rest));
         Statements[k].handler(run, arg, Statements[k].variant);
         if (run.ended || run.in.script.abortFlag) return;
     }
