@@ -17,10 +17,10 @@ namespace quandril::formula {
 // entries are left uninitialised until used, so constructing is cheap.
 class FormulaCache {
 public:
-    // The text evaluated last is tried inline; everything else goes through
-    // Lookup. The last one's use is stamped only when another takes its place.
     FormulaCache() { entries_[0].textLength = kNoText; } // the recent one before any use
 
+    // The text evaluated last is tried inline; everything else goes through
+    // Lookup. The last one's use is stamped only when another takes its place.
     EvalResult Evaluate(std::string_view formula, const VariableStore& variables) {
         const Entry& entry = entries_[recent_];
         if (entry.textLength == formula.size() &&

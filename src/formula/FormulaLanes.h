@@ -10,10 +10,8 @@
 #include "formula/EvalResult.h"
 #include "formula/FormulaMath.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <limits>
 
 namespace quandril::formula {
