@@ -224,6 +224,9 @@ std::string benchName(const char* who, const Workload& w) {
 
 template <class Pass> void registerPass(const std::string& name, long long items, Pass pass) {
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) mutable {
+        // The benchmark library's own work between runs leaves the vector
+        // state dirty, which would slow the maths library several times over.
+        ClearUpperVectorState();
         for (auto _ : state)
             benchmark::DoNotOptimize(pass());
         state.SetItemsProcessed(state.iterations() * items);
