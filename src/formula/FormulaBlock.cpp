@@ -215,18 +215,15 @@ void BlockRun::Unary(const Instruction& in, bool onVariable,
 }
 
 void BlockRun::Square(double* out, Lane a) {
-    if (Within<true>(a, 0x1p-321, 0x1p321))
+    if (Within<true>(a, kSurelyInRangeLow<kSquareSafeOctaves>,
+                     kSurelyInRangeHigh<kSquareSafeOctaves>))
         return EachLane(out, a, a, lanes_, [](double x, double) { return x * x; });
     Checked(out, a, a, [](double x, double, bool& e) { return formula::Square(x, e); });
 }
 
 void BlockRun::Cube(double* out, Lane a) {
-    if (Within<true>(a, 0x1p-214, 0x1p214)) {
-        return EachLane(out, a, a, lanes_, [](double x, double) {
-            const long double l = x;
-            return static_cast<double>(l * l * l);
-        });
-    }
+    if (Within<true>(a, kSurelyInRangeLow<kCubeSafeOctaves>, kSurelyInRangeHigh<kCubeSafeOctaves>))
+        return EachLane(out, a, a, lanes_, [](double x, double) { return CubeOf(x); });
     Checked(out, a, a, [](double x, double, bool& e) { return formula::Cube(x, e); });
 }
 

@@ -30,18 +30,18 @@ inline constexpr std::array<FunctionDef, 18> kFunctions{{
     {"ASIN", &FnAsin, -1, 1},
     {"ACOS", &FnAcos, -1, 1},
     {"LOG", &FnLog, kTiny, kNoLimit},
-    {"FAK", &FnFak, 0, 150},
+    {"FAK", &FnFak, 0, kLargestFactorial},
     {"ABS", &FnAbs, -kNoLimit, kNoLimit},
     {"ATAN", &FnAtan, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
     {"SWI", &FnSwi, -kNoLimit, kNoLimit},
     {"COS", &FnCos, -kNoLimit, kNoLimit},
-    {"EXP", &FnExp, -450, 450},
+    {"EXP", &FnExp, -kLogLimit, kLogLimit},
     {"LN", &FnLn, kTiny, kNoLimit},
-    {"ROUND", &FnRound, -1e18, 1e18},
+    {"ROUND", &FnRound, -kWholeLimit, kWholeLimit},
     {"SIN", &FnSin, -kNoLimit, kNoLimit},
     {"SQRT", &FnSqrt, -kTiny / 2, kNoLimit},
-    {"SQR", &FnSqr, -1e150, 1e150},
-    {"TRUNC", &FnTrunc, -1e18, 1e18},
+    {"SQR", &FnSqr, -kSqrLimit, kSqrLimit},
+    {"TRUNC", &FnTrunc, -kWholeLimit, kWholeLimit},
 }};
 
 // Arguments near zero are snapped first, so sin(1e-13) and sqrt(-1e-13) are 0.

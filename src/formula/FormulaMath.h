@@ -15,6 +15,23 @@ inline constexpr long double kPiL = 3.1415926535897932385L;
 inline constexpr double kRadPerDeg = kPi / 180;
 inline constexpr double kTiny = 1e-12;
 
+// The limits of the standard functions and the power rule: beyond them a
+// math error. The block runs read them too, to know where no check is needed.
+inline constexpr double kLogLimit = 450;    // |ln| of a power's or exp's result
+inline constexpr double kSqrLimit = 1e150;  // sqr's argument
+inline constexpr double kWholeLimit = 1e18; // round's and trunc's argument
+inline constexpr int kLargestFactorial = 150;
+
+// 2^n for |n| < 1023, in constant expressions (halving and doubling are exact).
+constexpr double PowerOfTwo(int n) {
+    double v = 1;
+    for (; n > 0; --n)
+        v *= 2;
+    for (; n < 0; ++n)
+        v /= 2;
+    return v;
+}
+
 // Values this close to zero are noise of the degree conversions: arguments and
 // results are snapped to exactly 0.
 inline double SnapTiny(double x) {
@@ -47,14 +64,14 @@ inline int BinaryExponent(double b) {
     return static_cast<int>((std::bit_cast<std::uint64_t>(b) >> 52) & 0x7ff) - 1023;
 }
 
-// Whether |e * ln(b)| may reach 450, which makes the power an error. Judged
+// Whether |e * ln(b)| may pass kLogLimit, which makes the power an error. Judged
 // from the binary exponent of b first; the logarithm is taken only near the
 // limit.
 inline bool PowerOutOfRange(double b, double e, int safeOctaves) {
     const int exponent = BinaryExponent(b);
     if (exponent < safeOctaves && -exponent < safeOctaves) return false;
     const double exponentOfResult = e * std::log(std::fabs(b));
-    return exponentOfResult < -450 || exponentOfResult > 450;
+    return exponentOfResult < -kLogLimit || exponentOfResult > kLogLimit;
 }
 
 // b^e for a whole e (|e| <= 64) in extended precision: one rounding at the
@@ -71,6 +88,9 @@ inline double WholePower(double b, double e) {
     return static_cast<double>(e < 0 ? 1 / result : result);
 }
 
+inline constexpr int kSquareSafeOctaves = 322;
+inline constexpr int kCubeSafeOctaves = 215;
+
 // x^2 and x^3 are most of the powers in school formulas; they get their own
 // short paths with the same results as the general rule. Bases within
 // 2^-(safe-1) .. 2^safe in magnitude pass with one unsigned comparison of the
@@ -80,8 +100,18 @@ template <int SafeOctaves> inline bool SurelyInRange(double b) {
     return biased - (1024 - SafeOctaves) < 2 * SafeOctaves - 1;
 }
 
+// Magnitudes from low to high all pass SurelyInRange<SafeOctaves>.
+template <int SafeOctaves> inline constexpr double kSurelyInRangeLow = PowerOfTwo(1 - SafeOctaves);
+template <int SafeOctaves> inline constexpr double kSurelyInRangeHigh = PowerOfTwo(SafeOctaves - 1);
+
+// b^3 with one rounding.
+inline double CubeOf(double b) {
+    const long double l = b;
+    return static_cast<double>(l * l * l);
+}
+
 inline double Square(double b, bool& mathError) {
-    if (!SurelyInRange<322>(b)) {
+    if (!SurelyInRange<kSquareSafeOctaves>(b)) {
         if (b == 0) return 0;
         if (PowerOutOfRange(b, 2, 0)) {
             mathError = true;
@@ -92,19 +122,18 @@ inline double Square(double b, bool& mathError) {
 }
 
 inline double Cube(double b, bool& mathError) {
-    if (!SurelyInRange<215>(b)) {
+    if (!SurelyInRange<kCubeSafeOctaves>(b)) {
         if (b == 0) return 0;
         if (PowerOutOfRange(b, 3, 0)) {
             mathError = true;
             return 0;
         }
     }
-    const long double l = b;
-    return static_cast<double>(l * l * l);
+    return CubeOf(b);
 }
 
 // G ^ F: negative bases only with whole exponents, 0^0 = 1, and results whose
-// natural logarithm leaves [-450, 450] are errors rather than 0 or infinity.
+// natural logarithm leaves [-kLogLimit, kLogLimit] are errors rather than 0 or infinity.
 // Computed with pow (exactly for small whole exponents) rather than as
 // exp(e ln b), which would make 2^3 come out as 7.999999999999998.
 inline double PowerOf(double b, double e, bool& mathError) {
@@ -123,8 +152,8 @@ inline double PowerOf(double b, double e, bool& mathError) {
         if (e < 0) mathError = true;
         return e == 0 ? 1 : 0;
     }
-    // |e| * (octaves of b) * ln 2 below 449 keeps e * ln(b) inside the limit.
-    const double safe = 449 / (0.6931471805599453 * std::fabs(e));
+    // |e| * (octaves of b) * ln 2 below kLogLimit - 1 keeps e * ln(b) inside the limit.
+    const double safe = (kLogLimit - 1) / (0.6931471805599453 * std::fabs(e));
     const int safeOctaves = safe < 1100 ? static_cast<int>(safe) : 1100;
     if (PowerOutOfRange(b, e, safeOctaves)) {
         mathError = true;
@@ -303,7 +332,7 @@ inline double FnLn(double x, bool& mathError) {
 }
 
 inline double FnExp(double x, bool& mathError) {
-    if (x < -450 || x > 450) {
+    if (x < -kLogLimit || x > kLogLimit) {
         mathError = true;
         return 0;
     }
@@ -320,7 +349,7 @@ inline double FnSqrt(double x, bool& mathError) {
 }
 
 inline double FnSqr(double x, bool& mathError) {
-    if (x < -1e150 || x > 1e150) {
+    if (x < -kSqrLimit || x > kSqrLimit) {
         mathError = true;
         return 0;
     }
@@ -332,16 +361,16 @@ inline double FnAbs(double x, bool&) {
 }
 
 // 0! .. 150!, multiplied up in the same order as a loop would.
-inline constexpr std::array<double, 151> kFactorials = [] {
-    std::array<double, 151> table{};
+inline constexpr std::array<double, kLargestFactorial + 1> kFactorials = [] {
+    std::array<double, kLargestFactorial + 1> table{};
     table[0] = 1;
-    for (int n = 1; n <= 150; ++n)
+    for (int n = 1; n <= kLargestFactorial; ++n)
         table[n] = table[n - 1] * n;
     return table;
 }();
 
 inline double FnFak(double x, bool& mathError) {
-    if (!(x >= 0 && x <= 150)) {
+    if (!(x >= 0 && x <= kLargestFactorial)) {
         mathError = true;
         return 0;
     }
@@ -349,7 +378,7 @@ inline double FnFak(double x, bool& mathError) {
 }
 
 inline double FnRound(double x, bool& mathError) {
-    if (x < -1e18 || x > 1e18) {
+    if (x < -kWholeLimit || x > kWholeLimit) {
         mathError = true;
         return 0;
     }
@@ -357,7 +386,7 @@ inline double FnRound(double x, bool& mathError) {
 }
 
 inline double FnTrunc(double x, bool& mathError) {
-    if (x < -1e18 || x > 1e18) {
+    if (x < -kWholeLimit || x > kWholeLimit) {
         mathError = true;
         return 0;
     }
